@@ -1,0 +1,45 @@
+#pragma once
+// Content objects that asset lists and components refer to by path: pictures, sounds and
+// object templates. Each is loaded once per path and shared; none for a missing path.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/Json.h"
+
+namespace engine {
+
+// A picture: an SVG (rasterised by the renderer at the size it is drawn) or a PNG.
+class Sprite {
+ public:
+  std::string path;             // resource path, e.g. "art/ui/icon_coin"
+  std::filesystem::path file;   // the file behind it
+  bool vector = false;          // true for SVG
+  float width = 0, height = 0;  // native size in reference units
+  std::string name() const;     // last path element
+};
+
+// A sound or music clip from a WAV or OGG file.
+class AudioClip {
+ public:
+  std::string path;
+  std::filesystem::path file;
+  std::string name() const;
+};
+
+// An object template: a node tree (see docs/content.md) built by Instantiate.
+class Template {
+ public:
+  std::string path;  // resource path, e.g. "UI/UIHome"
+  Json root;
+  std::string name() const;  // the root node's name
+};
+
+std::shared_ptr<Sprite> LoadSprite(std::string_view path);
+std::shared_ptr<AudioClip> LoadAudioClip(std::string_view path);
+std::shared_ptr<const Template> LoadTemplate(std::string_view path);
+// Forgets every cached content object (a fresh world in tests).
+void ClearAssetCaches();
+
+}  // namespace engine
