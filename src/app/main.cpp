@@ -1,6 +1,3 @@
-#include "engine/Log.h"
+#include "app/GameSetup.h"
 
-int main() {
-  engine::Log::Info("pinnet");
-  return 0;
-}
+int main(int argc, char** argv) { return engine::App::Main(argc, argv, app::Game(), app::Commands()); }

@@ -1,0 +1,24 @@
+#include "app/GameSetup.h"
+
+#include "engine/Assets.h"
+#include "engine/Log.h"
+#include "engine/Template.h"
+
+namespace app {
+
+void RegisterComponents() {}
+
+void BuildWorld() {
+  auto scene = engine::LoadTemplate("Scene");
+  if (!scene) {
+    engine::Log::Error("the scene template 'Scene' is missing from the content folder");
+    return;
+  }
+  engine::Instantiate(scene);
+}
+
+engine::App::Game Game() { return {RegisterComponents, BuildWorld}; }
+
+std::vector<engine::App::Command> Commands() { return {}; }
+
+}  // namespace app

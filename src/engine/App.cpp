@@ -1,0 +1,348 @@
+#include "engine/App.h"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "engine/KeyValueStore.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Routine.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+
+namespace engine {
+
+Event<const SDL_Event&> App::onPlatformEvent;
+Event<bool> App::onPause;
+Event<> App::onQuit;
+
+namespace {
+AppOptions g_options;
+App::Game g_game;
+std::atomic<bool> g_quit{false};
+std::atomic<int> g_signal{0};
+bool g_paused = false;
+bool g_worldLive = false;
+int g_screenW = 450, g_screenH = 800;
+std::vector<std::pair<Phase, std::function<void()>>> g_hooks;
+std::string g_dataDir;
+SDL_Window* g_window = nullptr;
+SDL_Renderer* g_renderer = nullptr;
+
+void OnSignal(int sig) {
+  g_signal = sig;
+  g_quit = true;
+}
+
+void RunHooks(Phase phase) {
+  for (size_t i = 0; i < g_hooks.size(); ++i)
+    if (g_hooks[i].first == phase) g_hooks[i].second();
+}
+
+bool HasHooks(Phase phase) {
+  for (auto& h : g_hooks)
+    if (h.first == phase) return true;
+  return false;
+}
+
+void PrintUsage(const std::vector<App::Command>& commands) {
+  std::printf(
+      "usage: pinnet [options]\n"
+      "  --headless          run without a window on simulated time (frames of 1/60 s)\n"
+      "  --frames N          stop after N frames\n"
+      "  --data-dir DIR      where the saved game and the log live\n"
+      "  --assets DIR        the content folder\n"
+      "  --seed N            seed every random source\n"
+      "  --script FILE       play a scenario script (headless)\n"
+      "  --screen WxH        screen size in pixels\n"
+      "  --no-draw           skip drawing (fast tests)\n"
+      "  --get-key KEY       print a stored value of the data folder\n");
+  for (auto& c : commands) std::printf("  %-19s %s\n", c.flag.c_str(), c.help.c_str());
+}
+
+std::string DefaultDataDir() {
+  char* pref = SDL_GetPrefPath("Pinnet", "pinnet");
+  std::string dir = pref ? pref : "./data";
+  SDL_free(pref);
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  return dir;
+}
+
+bool PrepareDataDir() {
+  g_dataDir = g_options.dataDir.empty() ? DefaultDataDir() : g_options.dataDir;
+  std::error_code ec;
+  std::filesystem::create_directories(g_dataDir, ec);
+  if (ec) {
+    std::fprintf(stderr, "cannot create the data folder %s: %s\n", g_dataDir.c_str(), ec.message().c_str());
+    return false;
+  }
+  return true;
+}
+
+void HandleEvent(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING:
+      g_quit = true;
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND:
+      App::SetPaused(true);
+      break;
+    case SDL_APP_WILLENTERFOREGROUND:
+    case SDL_APP_DIDENTERFOREGROUND:
+      App::SetPaused(false);
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) App::SetPaused(true);
+      else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) App::SetPaused(false);
+      else if (e.window.event == SDL_WINDOWEVENT_CLOSE) g_quit = true;
+      else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && g_renderer) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(g_renderer, &w, &h);
+        App::SetScreenSize(w, h);
+      }
+      break;
+    default:
+      break;
+  }
+  App::onPlatformEvent.Raise(e);
+}
+
+bool ParseSize(const std::string& s, int& w, int& h) {
+  return std::sscanf(s.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0;
+}
+}  // namespace
+
+const AppOptions& App::Options() { return g_options; }
+bool App::IsHeadless() { return g_options.headless; }
+const std::string& App::DataDir() { return g_dataDir; }
+void App::SetOptions(const AppOptions& options) { g_options = options; }
+void App::SetGame(const Game& game) { g_game = game; }
+void App::RequestQuit() { g_quit = true; }
+bool App::QuitRequested() { return g_quit; }
+bool App::IsPaused() { return g_paused; }
+SDL_Window* App::Window() { return g_window; }
+SDL_Renderer* App::WindowRenderer() { return g_renderer; }
+int App::ScreenWidth() { return g_screenW; }
+int App::ScreenHeight() { return g_screenH; }
+void App::SetScreenSize(int width, int height) {
+  g_screenW = width;
+  g_screenH = height;
+}
+
+void App::AddPhaseHook(Phase phase, std::function<void()> hook) { g_hooks.emplace_back(phase, std::move(hook)); }
+void App::ClearPhaseHooks() { g_hooks.clear(); }
+
+void App::SetPaused(bool paused) {
+  if (g_paused == paused) return;
+  g_paused = paused;
+  Log::Info(paused ? "paused" : "resumed");
+  World::SendApplicationPause(paused);
+  onPause.Raise(paused);
+}
+
+void App::Frame(double realDelta) {
+  if (g_window) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) HandleEvent(e);
+  }
+  RunHooks(Phase::Events);
+  Time::Advance(realDelta);
+  RunHooks(Phase::Input);
+  World::Step();
+  Routines::Tick();
+  World::RunLateUpdates();
+  World::FlushDestroys();
+  RunHooks(Phase::Layout);
+  if (!g_options.noDraw) {
+    if (HasHooks(Phase::Draw)) {
+      RunHooks(Phase::Draw);
+    } else if (g_renderer) {
+      // Nothing draws yet: a calm backdrop rather than garbage.
+      SDL_SetRenderDrawColor(g_renderer, 0xFF, 0xF4, 0xEA, 0xFF);
+      SDL_RenderClear(g_renderer);
+    }
+    RunHooks(Phase::Present);
+    if (g_renderer && !HasHooks(Phase::Present)) SDL_RenderPresent(g_renderer);
+  }
+}
+
+void App::StartWorld() {
+  World::Reset();
+  g_paused = false;
+  if (g_options.seed) Random::Seed(*g_options.seed);
+  if (g_game.buildWorld) g_game.buildWorld();
+  g_worldLive = true;
+}
+
+void App::QuitWorld() {
+  if (!g_worldLive) return;
+  World::SendApplicationQuit();
+  onQuit.Raise();
+  World::Reset();
+  g_worldLive = false;
+}
+
+void App::RestartWorld() {
+  QuitWorld();
+  StartWorld();
+}
+
+int App::Main(int argc, char** argv, const Game& game, const std::vector<Command>& commands) {
+  g_options = AppOptions{};
+  g_game = game;
+  std::string getKey;
+  const Command* command = nullptr;
+  std::vector<std::string> commandValues;
+  for (int i = 1; i < argc; ++i) g_options.args.emplace_back(argv[i]);
+
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](const char* what) -> std::string {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "%s needs %s\n", a.c_str(), what);
+        std::exit(2);
+      }
+      return argv[++i];
+    };
+    if (a == "--headless") g_options.headless = true;
+    else if (a == "--frames") g_options.frames = std::atoll(value("a number of frames").c_str());
+    else if (a == "--data-dir") g_options.dataDir = value("a folder");
+    else if (a == "--assets") g_options.assetsDir = value("a folder");
+    else if (a == "--script") g_options.script = value("a file");
+    else if (a == "--seed") g_options.seed = static_cast<uint32_t>(std::strtoul(value("a number").c_str(), nullptr, 10));
+    else if (a == "--no-draw") g_options.noDraw = true;
+    else if (a == "--get-key") getKey = value("a key");
+    else if (a == "--screen") {
+      std::string s = value("a size like 720x1280");
+      if (!ParseSize(s, g_options.screenWidth, g_options.screenHeight)) {
+        std::fprintf(stderr, "--screen: '%s' is not a size like 720x1280\n", s.c_str());
+        return 2;
+      }
+    } else if (a == "--help" || a == "-h") {
+      PrintUsage(commands);
+      return 0;
+    } else {
+      bool known = false;
+      for (auto& c : commands) {
+        if (c.flag == a) {
+          command = &c;
+          for (int k = 0; k < c.arguments; ++k) commandValues.push_back(value("a value"));
+          known = true;
+        }
+      }
+      if (!known) {
+        std::fprintf(stderr, "unknown option '%s'\n", a.c_str());
+        PrintUsage(commands);
+        return 2;
+      }
+    }
+  }
+
+  Resources::SetRoot(g_options.assetsDir.empty() ? Resources::FindDefaultRoot(argv[0]) : std::filesystem::path(g_options.assetsDir));
+
+  if (!getKey.empty()) {
+    if (!PrepareDataDir()) return 1;
+    SqliteKeyValueStore store(g_dataDir + "/prefs.sqlite3");
+    if (!store.ok() || !store.HasKey(getKey)) {
+      std::fprintf(stderr, "no value stored under '%s' in %s\n", getKey.c_str(), g_dataDir.c_str());
+      return 1;
+    }
+    std::printf("%s\n", store.GetString(getKey).c_str());
+    return 0;
+  }
+
+  if (command) {
+    if (SDL_Init(0) != 0) return 1;
+    if (g_game.registerComponents) g_game.registerComponents();
+    int rc = command->run(commandValues);
+    SDL_Quit();
+    return rc;
+  }
+
+  if (!PrepareDataDir()) return 1;
+  Log::SetFile(g_dataDir + "/log.txt");
+  SetPrefs(std::make_unique<SqliteKeyValueStore>(g_dataDir + "/prefs.sqlite3"));
+  if (g_options.seed) Random::Seed(*g_options.seed);
+  else Random::SeedFromClock();
+
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+
+  if (g_options.headless) {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) {
+      std::fprintf(stderr, "cannot start SDL: %s\n", SDL_GetError());
+      return 1;
+    }
+    SetScreenSize(g_options.screenWidth > 0 ? g_options.screenWidth : 720, g_options.screenHeight > 0 ? g_options.screenHeight : 1280);
+  } else {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0 && SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      std::fprintf(stderr,
+                   "cannot open a window (%s).\nRun the game headless instead:\n  %s --headless --frames 600 --data-dir DIR\n",
+                   SDL_GetError(), argv[0]);
+      return 1;
+    }
+    int w = g_options.screenWidth > 0 ? g_options.screenWidth : 450;
+    int h = g_options.screenHeight > 0 ? g_options.screenHeight : 800;
+    g_window = SDL_CreateWindow("Pinnet", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!g_window) {
+      std::fprintf(stderr, "cannot open a window (%s).\nRun the game headless instead:\n  %s --headless --frames 600\n", SDL_GetError(), argv[0]);
+      SDL_Quit();
+      return 1;
+    }
+    g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!g_renderer) g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_SOFTWARE);
+    int pw = w, ph = h;
+    if (g_renderer) SDL_GetRendererOutputSize(g_renderer, &pw, &ph);
+    SetScreenSize(pw, ph);
+  }
+
+  if (g_game.registerComponents) g_game.registerComponents();
+  Log::Info("pinnet starts" + std::string(g_options.headless ? " headless" : "") + ", data in " + g_dataDir);
+  StartWorld();
+
+  const double step = 1.0 / 60.0;
+  auto last = SDL_GetPerformanceCounter();
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  int64_t frames = 0;
+  while (!g_quit) {
+    if (g_options.frames >= 0 && frames >= g_options.frames) break;
+    if (g_options.headless) {
+      Frame(step);
+    } else {
+      auto now = SDL_GetPerformanceCounter();
+      double delta = static_cast<double>(now - last) / freq;
+      last = now;
+      Frame(delta);
+      // Hold the frame rate; vsync usually does it, this covers displays without it.
+      double target = 1.0 / (Time::targetFrameRate > 0 ? Time::targetFrameRate : 60) * (g_paused ? 6 : 1);
+      double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
+      if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000.0));
+    }
+    ++frames;
+  }
+  if (g_signal) Log::Info(std::string("quitting on signal ") + std::to_string(g_signal.load()));
+  QuitWorld();
+  if (g_renderer) SDL_DestroyRenderer(g_renderer);
+  if (g_window) SDL_DestroyWindow(g_window);
+  g_renderer = nullptr;
+  g_window = nullptr;
+  SetPrefs(nullptr);
+  Log::Info("pinnet ends");
+  Log::SetFile("");
+  SDL_Quit();
+  return 0;
+}
+
+}  // namespace engine
