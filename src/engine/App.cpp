@@ -14,6 +14,7 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Routine.h"
+#include "engine/Scenario.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 
@@ -29,6 +30,7 @@ App::Game g_game;
 std::atomic<bool> g_quit{false};
 std::atomic<int> g_signal{0};
 bool g_paused = false;
+int g_exitCode = 0;
 bool g_worldLive = false;
 int g_screenW = 450, g_screenH = 800;
 std::vector<std::pair<Phase, std::function<void()>>> g_hooks;
@@ -127,6 +129,7 @@ const std::string& App::DataDir() { return g_dataDir; }
 void App::SetOptions(const AppOptions& options) { g_options = options; }
 void App::SetGame(const Game& game) { g_game = game; }
 void App::RequestQuit() { g_quit = true; }
+void App::SetExitCode(int code) { g_exitCode = code; }
 bool App::QuitRequested() { return g_quit; }
 bool App::IsPaused() { return g_paused; }
 SDL_Window* App::Window() { return g_window; }
@@ -199,6 +202,8 @@ void App::RestartWorld() {
 int App::Main(int argc, char** argv, const Game& game, const std::vector<Command>& commands) {
   g_options = AppOptions{};
   g_game = game;
+  g_exitCode = 0;
+  g_quit = false;
   std::string getKey;
   const Command* command = nullptr;
   std::vector<std::string> commandValues;
@@ -310,6 +315,7 @@ int App::Main(int argc, char** argv, const Game& game, const std::vector<Command
 
   if (g_game.registerComponents) g_game.registerComponents();
   Log::Info("pinnet starts" + std::string(g_options.headless ? " headless" : "") + ", data in " + g_dataDir);
+  if (!g_options.script.empty() && !Scenario::Start(g_options.script)) return 1;
   StartWorld();
 
   const double step = 1.0 / 60.0;
@@ -342,7 +348,7 @@ int App::Main(int argc, char** argv, const Game& game, const std::vector<Command
   Log::Info("pinnet ends");
   Log::SetFile("");
   SDL_Quit();
-  return 0;
+  return g_exitCode;
 }
 
 }  // namespace engine

@@ -68,6 +68,8 @@ class App {
   static void QuitWorld();
   static void RequestQuit();
   static bool QuitRequested();
+  // What Main returns once the loop ends (a failed scenario sets 1).
+  static void SetExitCode(int code);
 
   static void SetPaused(bool paused);
   static bool IsPaused();

@@ -113,3 +113,21 @@ TEST(HeadlessDriver, RunsFramesQuitsAndPrintsStoredKeys) {
   EXPECT_NE(std::system(missing.c_str()), 0);
   fs::remove_all(dir);
 }
+
+TEST(HeadlessDriver, AFailedScenarioStepStopsWithItsLineAndANonZeroExit) {
+  fs::path dir = FreshDir("scenario");
+  fs::path script = dir / "broken.scn";
+  {
+    std::ofstream out(script);
+    out << "frames 2\n# a comment\n\nexpect Scene exists\nexpect Scene/Nowhere exists\nframes 1000000\n";
+  }
+  std::string cmd = std::string(PINNET_BINARY) + " --headless --data-dir " + dir.string() + " --script " + script.string() + " 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  std::string out;
+  char buf[256];
+  while (fgets(buf, sizeof buf, p)) out += buf;
+  int status = pclose(p);
+  EXPECT_NE(status, 0);
+  EXPECT_NE(out.find("line 5: `expect Scene/Nowhere exists`: nothing at Scene/Nowhere"), std::string::npos) << out;
+  fs::remove_all(dir);
+}
