@@ -103,8 +103,10 @@ void HandleEvent(const SDL_Event& e) {
       App::SetPaused(false);
       break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) App::SetPaused(true);
-      else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) App::SetPaused(false);
+      // Only minimising counts as going to the background; focus changes and the first
+      // show of the window do not.
+      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) App::SetPaused(true);
+      else if (e.window.event == SDL_WINDOWEVENT_RESTORED) App::SetPaused(false);
       else if (e.window.event == SDL_WINDOWEVENT_CLOSE) g_quit = true;
       else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && g_renderer) {
         int w = 0, h = 0;
