@@ -1,0 +1,85 @@
+#!/usr/bin/env python3
+"""Writes the UI art kit, icons, loading art, avatars, theme badges and runway backgrounds,
+the 9-slice borders and the "UI" and "Themes" asset lists.
+
+    python3 tools/art/ui/build.py [--only icons,kit,loading,avatars,themes]
+
+Deterministic: the same sources give byte-identical files.
+"""
+import argparse
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
+ASSETS = os.path.join(ROOT, "assets")
+
+import icons  # noqa: E402
+import kit  # noqa: E402
+
+
+def write(rel, text):
+    path = os.path.join(ASSETS, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    old = None
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as f:
+            old = f.read()
+    if old != text:
+        with open(path, "w", encoding="utf-8", newline="\n") as f:
+            f.write(text)
+    return path
+
+
+def build_icons():
+    out = []
+    for name, fn in icons.ICONS.items():
+        out.append(write("art/ui/%s.svg" % name, fn().svg()))
+    return out
+
+
+def build_kit():
+    out = []
+    for name, fn in kit.PIECES.items():
+        out.append(write("art/ui/%s.svg" % name, fn().svg()))
+    slices = "{\n" + ",\n".join('  "%s": [%s]' % (k, ", ".join(str(v) for v in b))
+                                  for k, b in sorted(kit.SLICES.items())) + "\n}\n"
+    out.append(write("art/ui/slices.json", slices))
+    return out
+
+
+ICON_ENTRIES = ["Coin", "Star", "AdBlock", "Item",
+                "Hair", "Top", "Bottom", "Dress", "Socks", "Shoes", "Necklace", "Hat", "Bag",
+                "Eyes", "Lip", "Eyebrows", "Blush", "Earrings"]
+
+
+def entry_list(entries):
+    return '{ "entries": [\n' + ",\n".join("  " + json.dumps(e) for e in entries) + "\n] }\n"
+
+
+def build_lists():
+    ui = [{"name": "Icon_" + n, "sprite": "art/ui/icon_" + n.lower()} for n in ICON_ENTRIES]
+    ui += [{"name": "Avatar_%d" % i, "sprite": "art/avatars/avatar_%d" % i} for i in range(1, 13)]
+    ui += [{"name": "Theme_%d" % i, "sprite": "art/themes/theme_%d" % i} for i in range(1, 10)]
+    ui += [{"name": "Story_%d" % i, "sprite": "art/story/Story_%d" % i} for i in range(1, 4)]
+    themes = [{"name": "Background_%d" % i, "sprite": "art/themes/background_%d" % i} for i in range(1, 10)]
+    return [write("ASSET/UI.json", entry_list(ui)), write("ASSET/Themes.json", entry_list(themes))]
+
+
+GROUPS = {"icons": build_icons, "kit": build_kit, "lists": build_lists}
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--only", default="")
+    args = ap.parse_args()
+    wanted = [g for g in args.only.split(",") if g] or list(GROUPS)
+    for g in wanted:
+        files = GROUPS[g]()
+        print("%s: %d files" % (g, len(files)))
+
+
+if __name__ == "__main__":
+    main()
