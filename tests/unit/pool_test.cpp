@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "engine/Template.h"
+#include "support/TestWorld.h"
+#include "util/ObjectPool.h"
+
+using namespace engine;
+
+namespace {
+std::shared_ptr<const Template> Coin() {
+  auto t = std::make_shared<Template>();
+  t->path = "UI/Coin";
+  t->root = Json::parse(R"({"name": "Coin", "children": [{"name": "icon"}]})");
+  return t;
+}
+}  // namespace
+
+class PoolTest : public test::WorldTest {};
+
+TEST_F(PoolTest, SpawnDespawnSpawnReturnsTheSameObjectSwitchedOnAndOutOfTheHolder) {
+  auto coin = Coin();
+  GameObject* parent = GameObject::Create("screen");
+  GameObject* a = ObjectPool::Spawn(coin, parent, "Coins");
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->name(), "Coin");
+  EXPECT_EQ(a->parent(), parent);
+  ObjectPool::Despawn(a);
+  GameObject* holder = ObjectPool::GetHolder("Coins");
+  EXPECT_EQ(a->parent(), holder);
+  EXPECT_FALSE(a->activeSelf());
+  EXPECT_EQ(holder->parent(), nullptr);
+  GameObject* b = ObjectPool::Spawn(coin, "Coins");
+  EXPECT_EQ(a, b);
+  EXPECT_TRUE(b->activeSelf());
+  EXPECT_EQ(b->parent(), nullptr);
+}
+
+TEST_F(PoolTest, TwoSpawnsMakeTwoInstancesNamedLikeTheTemplate) {
+  auto coin = Coin();
+  GameObject* a = ObjectPool::Spawn(coin);
+  GameObject* b = ObjectPool::Spawn(coin);
+  EXPECT_NE(a, b);
+  EXPECT_EQ(b->name(), "Coin");
+  Pool* pool = ObjectPool::GetPool(coin);
+  EXPECT_EQ(pool->Active().size(), 2u);
+  EXPECT_EQ(pool->Group(), "Coin");  // no group: the template's name
+  ObjectPool::DespawnAll();
+  EXPECT_EQ(pool->Active().size(), 0u);
+  EXPECT_EQ(pool->Inactive().size(), 2u);
+}
+
+TEST_F(PoolTest, ABlankGroupUsesTheTemplateNameForGroupAndHolder) {
+  auto coin = Coin();
+  GameObject* a = ObjectPool::Spawn(coin, "   ");
+  ObjectPool::Despawn(a);
+  EXPECT_EQ(ObjectPool::GetPool(coin)->Group(), "Coin");
+  EXPECT_EQ(a->parent()->name(), "Coin");
+  EXPECT_EQ(ObjectPool::GetHolder(" "), nullptr);
+}
+
+TEST_F(PoolTest, DespawningAnObjectNoPoolMadeParksItForALaterSpawnOfThatName) {
+  GameObject* loose = GameObject::Create("Coin");
+  ObjectPool::Despawn(loose);
+  EXPECT_FALSE(loose->activeSelf());
+  ObjectPool::Despawn(nullptr);  // nothing happens
+  GameObject* spawned = ObjectPool::Spawn(Coin());
+  EXPECT_EQ(spawned, loose);
+}
+
+TEST_F(PoolTest, SpawnPlacesAtAWorldPositionAndKeepsItUnderTheParent) {
+  GameObject* parent = GameObject::Create("p");
+  parent->transform().anchoredPosition = {100, 0};
+  parent->transform().localScale = {2, 2, 1};
+  GameObject* a = ObjectPool::Spawn(Coin(), {10, 20, 0}, {0, 0, 45}, parent);
+  EXPECT_NEAR(a->transform().position().x, 10, 1e-4f);
+  EXPECT_NEAR(a->transform().position().y, 20, 1e-4f);
+  EXPECT_NEAR(a->transform().eulerAngles().z, 45, 1e-4f);
+  EXPECT_NEAR(a->transform().localPosition().x, -45, 1e-4f);
+}
+
+TEST_F(PoolTest, DestroyingAGroupDestroysItsPoolsAndHolder) {
+  auto coin = Coin();
+  GameObject* a = ObjectPool::Spawn(coin, "Fly");
+  Ref<GameObject> ref(a);
+  ObjectPool::Despawn(a);
+  Ref<GameObject> holder(ObjectPool::GetHolder("Fly"));
+  ObjectPool::DestroyPoolGroup("Fly");
+  test::RunFrames(1);
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(holder);
+  // A new pool is made on the next spawn.
+  EXPECT_NE(ObjectPool::Spawn(coin, "Fly"), nullptr);
+}
