@@ -1,0 +1,74 @@
+"""The item catalogue: which pictures make up each visual, and how its thumbnail is framed."""
+import importlib
+
+import figure as F
+from gen import Item, COUNTS, DEFAULTS, MAKEUPS
+import body as body_mod
+
+# module that draws each type: module.draw(n) -> list of pieces for item number n
+MODULES = {
+    "Eyes": "mk_items", "Lip": "mk_items", "Eyebrows": "mk_items", "Blush": "mk_items", "Earrings": "mk_items",
+    "Hair": "hair", "Top": "tops", "Bottom": "bottoms", "Dress": "dresses", "Socks": "legwear", "Shoes": "legwear",
+    "Necklace": "accessories", "Hat": "accessories", "Bag": "accessories",
+}
+
+
+def body():
+    return body_mod.body_piece()
+
+
+def _drawer(t):
+    try:
+        mod = importlib.import_module(MODULES[t])
+    except ModuleNotFoundError:
+        return None
+    return getattr(mod, "draw_" + t.lower(), None)
+
+
+def catalogue():
+    out = []
+    for t in ["Hair", "Top", "Bottom", "Dress", "Socks", "Shoes", "Necklace", "Hat", "Bag"] + MAKEUPS:
+        draw = _drawer(t)
+        if draw is None:
+            continue
+        first = 0 if t in DEFAULTS else 1
+        for n in range(first, COUNTS[t] + 1):
+            res = draw(n)
+            if res is None:
+                continue
+            if isinstance(res, Item):
+                out.append(res)
+            else:
+                out.append(Item(t, n, res))
+    return out
+
+
+FACE_BOX = (168, 150, 432, 414)
+
+
+def thumb_layers(it, built, body_b, defaults):
+    """Pictures to compose for an item's thumbnail, the canvas box to frame, and the largest scale."""
+    own = sorted((built[pc.name] for pc in it.pieces), key=lambda b: b.piece.order)
+    t = it.type
+    if t in MAKEUPS and t != "Earrings" or t == "Hair":
+        layers = [body_b] + [built[pc.name] for d in ("Eyes", "Lip", "Eyebrows") if d != t and d in defaults
+                             for pc in defaults[d].pieces]
+        if t != "Hair" and "Hair" in defaults:
+            pass
+        layers = sorted(layers + own, key=lambda b: b.piece.order)
+        if t == "Hair":
+            x0 = min(b.box[0] for b in own)
+            y0 = min(b.box[1] for b in own)
+            x1 = max(b.box[2] for b in own)
+            y1 = max(b.box[3] for b in own)
+            w = max(x1 - x0, 300)
+            h = min(y1 - y0, w * 1.15)
+            cx = (x0 + x1) / 2
+            return layers, (cx - w / 2, y0, cx + w / 2, y0 + h), 1.0
+        boxes = {"Eyes": (206, 238, 394, 334), "Lip": (246, 306, 354, 394), "Eyebrows": (214, 196, 386, 300), "Blush": (186, 236, 414, 392)}
+        return layers, boxes.get(t, FACE_BOX), 2.0
+    if t == "Earrings":
+        b = own[0]
+        x0, y0, x1, y1 = b.box
+        return own, (x0 - 8, y0 - 4, x1 + 8, y1 + 4), 3.0
+    return own, None, 1.2
