@@ -18,6 +18,7 @@ ASSETS = os.path.join(ROOT, "assets")
 
 import icons  # noqa: E402
 import kit  # noqa: E402
+import loading  # noqa: E402
 
 
 def write(rel, text):
@@ -50,6 +51,10 @@ def build_kit():
     return out
 
 
+def build_loading():
+    return [write("art/ui/%s.svg" % name, fn().svg()) for name, fn in loading.PIECES.items()]
+
+
 ICON_ENTRIES = ["Coin", "Star", "AdBlock", "Item",
                 "Hair", "Top", "Bottom", "Dress", "Socks", "Shoes", "Necklace", "Hat", "Bag",
                 "Eyes", "Lip", "Eyebrows", "Blush", "Earrings"]
@@ -68,7 +73,7 @@ def build_lists():
     return [write("ASSET/UI.json", entry_list(ui)), write("ASSET/Themes.json", entry_list(themes))]
 
 
-GROUPS = {"icons": build_icons, "kit": build_kit, "lists": build_lists}
+GROUPS = {"icons": build_icons, "kit": build_kit, "loading": build_loading, "lists": build_lists}
 
 
 def main():
