@@ -19,6 +19,7 @@ ASSETS = os.path.join(ROOT, "assets")
 import icons  # noqa: E402
 import kit  # noqa: E402
 import loading  # noqa: E402
+import avatars  # noqa: E402
 
 
 def write(rel, text):
@@ -55,6 +56,10 @@ def build_loading():
     return [write("art/ui/%s.svg" % name, fn().svg()) for name, fn in loading.PIECES.items()]
 
 
+def build_avatars():
+    return [write("art/avatars/%s.svg" % name, fn().svg()) for name, fn in avatars.PIECES.items()]
+
+
 ICON_ENTRIES = ["Coin", "Star", "AdBlock", "Item",
                 "Hair", "Top", "Bottom", "Dress", "Socks", "Shoes", "Necklace", "Hat", "Bag",
                 "Eyes", "Lip", "Eyebrows", "Blush", "Earrings"]
@@ -73,7 +78,7 @@ def build_lists():
     return [write("ASSET/UI.json", entry_list(ui)), write("ASSET/Themes.json", entry_list(themes))]
 
 
-GROUPS = {"icons": build_icons, "kit": build_kit, "loading": build_loading, "lists": build_lists}
+GROUPS = {"icons": build_icons, "kit": build_kit, "loading": build_loading, "avatars": build_avatars, "lists": build_lists}
 
 
 def main():
