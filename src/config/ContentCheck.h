@@ -1,0 +1,29 @@
+#pragma once
+// Checks all built-in content under the content root: the rules of the tables, of the
+// configuration assets and of the asset lists, and that every picture, sound and template that
+// content names exists. Every line reads "file line N, column M: what" (line and column where
+// they apply), with the file as a resource path ("CONFIG/OutfitConfig").
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace pinnet {
+
+struct ContentReport {
+  // Broken rules of tables, configuration and asset lists.
+  std::vector<std::string> problems;
+  // Pictures, sounds and templates that are named (or expected) but absent.
+  std::vector<std::string> missing;
+
+  bool Clean() const { return problems.empty() && missing.empty(); }
+};
+
+// Checks the content under engine::Resources::Root().
+ContentReport CheckContentReport();
+// Every problem, then every missing piece.
+std::vector<std::string> CheckContent();
+// Prints the report; returns 0 when clean, 1 when a rule is broken, 2 when only content is
+// missing (the exit status of --check-content).
+int RunContentCheck(std::ostream& out);
+
+}  // namespace pinnet

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+
+#include "config/ContentCheck.h"
+#include "config_fixture.h"
+
+using namespace pinnet;
+
+namespace {
+std::string Join(const std::vector<std::string>& lines) {
+  std::string s;
+  for (const auto& l : lines) s += "  " + l + "\n";
+  return s;
+}
+
+bool Has(const std::vector<std::string>& lines, const std::string& fragment) {
+  for (const auto& l : lines)
+    if (l.find(fragment) != std::string::npos) return true;
+  return false;
+}
+
+// Replaces the first occurrence of `from` in a file of the content copy.
+void Replace(const TempContent& c, const std::string& file, const std::string& from, const std::string& to) {
+  std::string text = c.Read(file);
+  auto at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << from << " not in " << file;
+  c.Write(file, text.replace(at, from.size(), to));
+}
+
+void CopyTablesAndConfiguration(const TempContent& c) {
+  c.CopyShipped("CONFIG");
+  c.CopyShipped("BUILTIN");
+  c.CopyShipped("Names.txt");
+}
+}  // namespace
+
+TEST(ContentCheck, ShippedTablesAndConfigurationFollowTheRules) {
+  TempContent content;
+  engine::Resources::SetRoot(PINNET_ASSETS_DIR);
+  ContentReport report = CheckContentReport();
+  EXPECT_TRUE(report.problems.empty()) << Join(report.problems);
+  // Pictures, sounds and templates may still be missing while the art is made.
+  if (!report.missing.empty()) std::cout << report.missing.size() << " pieces of content are still missing\n";
+}
+
+TEST(ContentCheck, DamagedTableNamesTableLineAndColumn) {
+  TempContent content;
+  CopyTablesAndConfiguration(content);
+  // Line 7 holds the row with ID 6; its third column is the item number.
+  std::string text = content.Read("CONFIG/OutfitConfig.tsv");
+  size_t line7 = 0;
+  for (int i = 1; i < 7; ++i) line7 = text.find('\n', line7) + 1;
+  size_t col3 = text.find('\t', text.find('\t', line7) + 1) + 1;
+  text.replace(col3, text.find('\t', col3) - col3, "x");
+  content.Write("CONFIG/OutfitConfig.tsv", text);
+
+  auto problems = CheckContentReport().problems;
+  EXPECT_TRUE(Has(problems, "CONFIG/OutfitConfig line 7, column 3: 'x' is not an integer")) << Join(problems);
+  std::ostringstream out;
+  EXPECT_EQ(RunContentCheck(out), 1);
+  EXPECT_NE(out.str().find("CONFIG/OutfitConfig line 7, column 3"), std::string::npos);
+}
+
+TEST(ContentCheck, BrokenRulesAreFound) {
+  struct Case {
+    const char* name;
+    std::function<void(const TempContent&)> damage;
+    const char* expected;
+  } cases[] = {
+      {"repeated id", [](auto& c) { Replace(c, "CONFIG/MakeupConfig.tsv", "\n2\t1\t2\t", "\n1\t1\t2\t"); },
+       "CONFIG/MakeupConfig line 3, column 1: id 1 repeats the id of line 2"},
+      {"empty line at the end", [](auto& c) { c.Write("CONFIG/WardrobeConfig.tsv", c.Read("CONFIG/WardrobeConfig.tsv") + "\n"); },
+       "CONFIG/WardrobeConfig line 30, column 1: empty line"},
+      {"missing cell", [](auto& c) { Replace(c, "CONFIG/OutfitConfig.tsv", "\n1\t1\t1\t0\t0\t120", "\n1\t1\t1\t0\t0"); },
+       "CONFIG/OutfitConfig line 2, column 6: no cell for Score"},
+      {"empty first cell", [](auto& c) { Replace(c, "CONFIG/OutfitConfig.tsv", "\n1\t1\t1\t0\t0\t120", "\n\t1\t1\t0\t0\t120"); },
+       "CONFIG/OutfitConfig line 2, column 6: no cell for Score"},
+      {"a type without items", [](auto& c) {
+         std::string t = c.Read("CONFIG/MakeupConfig.tsv");
+         std::string kept;
+         for (size_t s = 0; s < t.size();) {
+           size_t e = t.find('\n', s);
+           std::string line = t.substr(s, e == std::string::npos ? std::string::npos : e - s + 1);
+           if (line.find("\t5\t") == std::string::npos || line.find("\t5\t") > 4) kept += line;
+           s = e == std::string::npos ? t.size() : e + 1;
+         }
+         if (!kept.empty() && kept.back() == '\n') kept.pop_back();
+         c.Write("CONFIG/MakeupConfig.tsv", kept);
+       },
+       "CONFIG/MakeupConfig: no Earrings item"},
+      {"repeated type and number", [](auto& c) { Replace(c, "CONFIG/OutfitConfig.tsv", "\n2\t1\t2\t", "\n2\t1\t1\t"); },
+       "CONFIG/OutfitConfig line 3, column 3: Hair 1 repeats line 2"},
+      {"decoration type gap", [](auto& c) { Replace(c, "CONFIG/DecorationConfig.tsv", "Fluffy Rug\t1\t3\t", "Fluffy Rug\t1\t9\t"); },
+       "room 1 has 5 types but no type 3"},
+      {"coin decoration option", [](auto& c) { Replace(c, "CONFIG/DecorationConfig.tsv", "Cozy Bed\t1\t1\t1\t0\t0\t2", "Cozy Bed\t1\t1\t1\t0\t1\t2"); },
+       "CONFIG/DecorationConfig line 2, column 7: option 2 payment 1 (Coin) costs nothing"},
+      {"six daily rewards", [](auto& c) { Replace(c, "BUILTIN/GameConfig.json", "\"day\": 4,", "\"day\": 3,"); },
+       "no daily reward for day 4"},
+      {"daily item that is no row", [](auto& c) { Replace(c, "BUILTIN/GameConfig.json", "\"type\": \"Dress\", \"id\": 12", "\"type\": \"Dress\", \"id\": 13"); },
+       "item Dress 13 is not a row of CONFIG/OutfitConfig"},
+      {"no starting avatar", [](auto& c) {
+         std::string t = c.Read("BUILTIN/GameConfig.json");
+         for (size_t at; (at = t.find("\"reachStar\": 0}")) != std::string::npos;) t.replace(at, 15, "\"reachStar\": 1}");
+         c.Write("BUILTIN/GameConfig.json", t);
+       },
+       "no avatar with reachStar 0 or less"},
+      {"room without a configuration", [](auto& c) { Replace(c, "BUILTIN/GameConfig.json", "\"availableRoom\": 3", "\"availableRoom\": 4"); },
+       "3 room configurations for 4 available rooms"},
+      {"malformed configuration", [](auto& c) { Replace(c, "BUILTIN/ShopConfig.json", "\"freeCoinValue\": 100,", "\"freeCoinValue\": 100"); },
+       "BUILTIN/ShopConfig line 3, column"},
+      {"zero shop value", [](auto& c) { Replace(c, "BUILTIN/ShopConfig.json", "\"popularCooldown\": 1800", "\"popularCooldown\": 0"); },
+       "BUILTIN/ShopConfig line 5: popularCooldown must be above 0"},
+      {"empty name", [](auto& c) { Replace(c, "Names.txt", "\n", "\n\n"); }, "Names line 2: empty line"},
+      {"missing table", [](auto& c) { c.Remove("CONFIG/DecorationConfig.tsv"); }, "CONFIG/DecorationConfig: the table is missing"},
+  };
+  for (const auto& k : cases) {
+    TempContent content;
+    CopyTablesAndConfiguration(content);
+    k.damage(content);
+    auto problems = CheckContentReport().problems;
+    EXPECT_TRUE(Has(problems, k.expected)) << k.name << ": expected \"" << k.expected << "\" in\n" << Join(problems);
+  }
+}
+
+TEST(ContentCheck, MissingPicturesAreReportedApartFromBrokenRules) {
+  TempContent content;
+  CopyTablesAndConfiguration(content);
+  content.Write("art/ok.svg", "<svg/>");
+  content.Write("ASSET/Thumbnail_Wardrobe.json", R"({"entries": [
+  {"name": "Item_1", "sprite": "art/ok"},
+  {"name": "Item_2", "sprite": "art/gone"},
+  {"name": "Item_3", "template": "art/ok"}
+]})");
+  content.Write("UI/UIHome.json", R"({"name": "UIHome", "children": [
+  {"name": "buttonBattle", "components": [{"type": "Image", "sprite": "art/ui/none"}]}
+]})");
+  ContentReport report = CheckContentReport();
+  EXPECT_TRUE(Has(report.missing, "ASSET/Thumbnail_Wardrobe line 3: sprite 'art/gone' of entry 'Item_2' is missing"))
+      << Join(report.missing);
+  EXPECT_TRUE(Has(report.missing, "CONFIG/WardrobeConfig line 6: no sprite 'Item_5' in ASSET/Thumbnail_Wardrobe"));
+  EXPECT_TRUE(Has(report.missing, "UI/UIHome line 2: sprite 'art/ui/none' is missing")) << Join(report.missing);
+  EXPECT_TRUE(Has(report.missing, "ASSET/Outfit: the asset list is missing"));
+  EXPECT_TRUE(Has(report.missing, "audio/Music: the sound"));
+  EXPECT_TRUE(Has(report.missing, "UI/UIShop: the layer template is missing"));
+  // A sprite entry where a template stands is an authoring error, not missing art.
+  EXPECT_TRUE(Has(report.problems, "ASSET/Thumbnail_Wardrobe line 4: entry 'Item_3' is a template")) << Join(report.problems);
+  EXPECT_EQ(report.problems.size(), 1u) << Join(report.problems);
+  std::ostringstream out;
+  EXPECT_EQ(RunContentCheck(out), 1);
+}
