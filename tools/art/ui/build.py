@@ -20,6 +20,7 @@ import icons  # noqa: E402
 import kit  # noqa: E402
 import loading  # noqa: E402
 import avatars  # noqa: E402
+import themes  # noqa: E402
 
 
 def write(rel, text):
@@ -60,6 +61,15 @@ def build_avatars():
     return [write("art/avatars/%s.svg" % name, fn().svg()) for name, fn in avatars.PIECES.items()]
 
 
+def build_themes():
+    out = []
+    for n, (color, motif, draw) in themes.BADGES.items():
+        out.append(write("art/themes/theme_%d.svg" % n, themes.badge(color, motif, draw).svg()))
+    for n, fn in getattr(themes, "BACKGROUNDS", {}).items():
+        out.append(write("art/themes/background_%d.svg" % n, fn().svg()))
+    return out
+
+
 ICON_ENTRIES = ["Coin", "Star", "AdBlock", "Item",
                 "Hair", "Top", "Bottom", "Dress", "Socks", "Shoes", "Necklace", "Hat", "Bag",
                 "Eyes", "Lip", "Eyebrows", "Blush", "Earrings"]
@@ -78,7 +88,7 @@ def build_lists():
     return [write("ASSET/UI.json", entry_list(ui)), write("ASSET/Themes.json", entry_list(themes))]
 
 
-GROUPS = {"icons": build_icons, "kit": build_kit, "loading": build_loading, "avatars": build_avatars, "lists": build_lists}
+GROUPS = {"icons": build_icons, "kit": build_kit, "loading": build_loading, "avatars": build_avatars, "themes": build_themes, "lists": build_lists}
 
 
 def main():

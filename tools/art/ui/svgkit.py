@@ -580,8 +580,10 @@ class Sticker:
     """Paper pieces: every layer gets one white outline around its parts; the whole
     sticker casts one soft shadow down and to the right (drawn first)."""
 
-    def __init__(self, outline=5.0, shadow=(4, 6), shadow_alpha=0.14):
+    def __init__(self, outline=5.0, shadow=(4, 6), shadow_alpha=0.14, outline_color="white", outline_alpha=None):
         self.outline = outline
+        self.outline_color = outline_color
+        self.outline_alpha = outline_alpha
         self.shadow = shadow
         self.shadow_alpha = shadow_alpha
         self.layers = []
@@ -645,14 +647,14 @@ class Sticker:
             for p, _ in L["fills"]:
                 fills = fills + p
             if fills.cmds and o > 0:
-                els.append(stroke(fills, "white", 2 * o))
+                els.append(stroke(fills, self.outline_color, 2 * o, opacity=self.outline_alpha))
             byw = {}
             for p, w in L["strokes"]:
                 byw.setdefault(w, Path())
                 byw[w] = byw[w] + p
             for w, p in sorted(byw.items()):
                 if o > 0:
-                    els.append(stroke(p, "white", w + 2 * o))
+                    els.append(stroke(p, self.outline_color, w + 2 * o, opacity=self.outline_alpha))
             els.extend(L["body"])
         return els
 
