@@ -14,7 +14,11 @@ PLUM = "#4A2C5E"
 
 
 def cut(p):
-    return clip_path(p, DISC, 12)
+    """The piece limited to the disc; pieces already inside keep their curves."""
+    pts = [q for poly in p.flatten(8) for q in poly]
+    if all(math.hypot(q[0] - CX, q[1] - CY) <= R for q in pts):
+        return p
+    return clip_path(p, DISC, 8)
 
 
 class Portrait:

@@ -91,15 +91,49 @@ def build_lists():
 GROUPS = {"icons": build_icons, "kit": build_kit, "loading": build_loading, "avatars": build_avatars, "themes": build_themes, "lists": build_lists}
 
 
+def check(files):
+    """What the game's rasteriser needs, and that every list entry has its picture."""
+    import re
+    bad = []
+    for path in files:
+        if not path.endswith(".svg"):
+            continue
+        text = open(path, encoding="utf-8").read()
+        m = re.match(r'<svg [^>]*width="([\d.]+)" height="([\d.]+)" viewBox="0 0 ([\d.]+) ([\d.]+)"', text)
+        if not m or m.group(1) != m.group(3) or m.group(2) != m.group(4):
+            bad.append("%s: width/height must equal the viewBox size" % path)
+        for tag in ("<text", "<clipPath", "<mask", "<filter", "<image", "<use"):
+            if tag in text:
+                bad.append("%s: uses %s, which the rasteriser ignores" % (path, tag))
+        for g in re.findall(r"<(?:linear|radial)Gradient[^>]*>", text):
+            if 'gradientUnits="userSpaceOnUse"' not in g:
+                bad.append("%s: gradient without userSpaceOnUse" % path)
+        if len(text) > 80000:
+            bad.append("%s: %d bytes, keep pictures small" % (path, len(text)))
+    for lst in ("ASSET/UI.json", "ASSET/Themes.json"):
+        data = json.load(open(os.path.join(ASSETS, lst), encoding="utf-8"))
+        for i, e in enumerate(data["entries"]):
+            if e and not e["sprite"].startswith("art/story/") and \
+                    not os.path.exists(os.path.join(ASSETS, e["sprite"] + ".svg")):
+                bad.append("%s entry %d (%s): no picture %s.svg" % (lst, i, e["name"], e["sprite"]))
+    return bad
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--only", default="")
     args = ap.parse_args()
     wanted = [g for g in args.only.split(",") if g] or list(GROUPS)
+    written = []
     for g in wanted:
         files = GROUPS[g]()
+        written += files
         print("%s: %d files" % (g, len(files)))
+    problems = check(written)
+    for p in problems:
+        print("error: " + os.path.relpath(p, ROOT) if p.startswith(ROOT) else "error: " + p)
+    return 1 if problems else 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -408,7 +408,7 @@ def avatar_lock():
 
 # ------------------------------------------------------------ tutorial hand
 
-HAND_TIP = (58, 10)  # fingertip in hand_pointer.svg units (of 160 x 200)
+HAND_TIP = (59, 6)  # fingertip in hand_pointer.svg units (of 160 x 200)
 
 
 @piece("hand_pointer")
