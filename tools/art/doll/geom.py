@@ -142,7 +142,7 @@ def scale_about(poly, cx, cy, sx, sy=None):
 
 def rotate(poly, cx, cy, deg):
     c, s = math.cos(math.radians(deg)), math.sin(math.radians(deg))
-    return [(cx + (x - cx) * c - (y - cy) * s, cy + (x - cx) * s + (y - cy) * c) for x, y in poly]
+    return [(cx + (p[0] - cx) * c - (p[1] - cy) * s, cy + (p[0] - cx) * s + (p[1] - cy) * c) + tuple(p[2:]) for p in poly]
 
 
 def area(poly):

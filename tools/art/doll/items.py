@@ -65,8 +65,8 @@ def thumb_layers(it, built, body_b, defaults):
             h = min(y1 - y0, w * 1.15)
             cx = (x0 + x1) / 2
             return layers, (cx - w / 2, y0, cx + w / 2, y0 + h), 1.0
-        boxes = {"Eyes": (206, 238, 394, 334), "Lip": (246, 306, 354, 394), "Eyebrows": (214, 196, 386, 300), "Blush": (186, 236, 414, 392)}
-        return layers, boxes.get(t, FACE_BOX), 2.0
+        boxes = {"Eyes": (206, 240, 394, 336), "Lip": (262, 318, 338, 384), "Eyebrows": (214, 196, 386, 300), "Blush": (186, 236, 414, 392)}
+        return layers, boxes.get(t, FACE_BOX), 2.8
     if t == "Earrings":
         b = own[0]
         x0, y0, x1, y1 = b.box

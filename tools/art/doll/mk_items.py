@@ -4,6 +4,24 @@ from paper import PAL
 
 EYES = {
     0: EyeStyle(w=50, h=52),
+    # sparkling blue with pink shimmer
+    1: EyeStyle(iris="#4F8FE0", w=52, h=54, shadow="#F7A8C4", shadow_h=14, lashes=3, sparkle="round"),
+    # green cat eye with a sharp winged liner
+    2: EyeStyle(iris="#4FA882", w=52, h=46, lift=0.9, wing=13, lash_w=4.8, lashes=0, shadow="#CDEBD9", shadow_h=10),
+    # smoky violet evening eye with glitter
+    3: EyeStyle(iris="#8E6CC8", w=50, h=50, shadow="#8E6CC8", shadow2="#5E4590", shadow_h=20, glitter="#ffffff", lashes=3, lash_w=5.2,
+                liner_lower="#6D4F9E", wing=6),
+    # sweet doe eyes: round, droopy, long lashes above and below
+    4: EyeStyle(iris="#A0694A", w=54, h=58, droop=1.0, lashes=3, lower_lashes=3, shadow="#FFC9A3", shadow_h=12, lid_round=1.1),
+    # golden glam: amber iris, gold lid, bold lashes
+    5: EyeStyle(iris="#C7892E", w=52, h=50, shadow="#F5C04E", shadow2="#E59A3A", shadow_h=18, lash_w=5.4, lashes=3, wing=8, glitter="#FFF4C2"),
+    # fresh mint and teal, soft and wide
+    6: EyeStyle(iris="#3FA9A0", w=54, h=54, shadow="#9FDEC4", shadow2="#7FCFE0", shadow_h=16, lashes=2, sparkle="round"),
+    # idol star eyes: pink iris with star sparkles
+    7: EyeStyle(iris="#E8739A", w=56, h=58, shadow="#C3A6E8", shadow_h=14, sparkle="star", lashes=3, lower_lashes=2),
+    # romantic heart sparkles, rose liner
+    8: EyeStyle(iris="#C0506E", w=52, h=54, shadow="#F7A8C4", shadow2="#E8739A", shadow_h=16, sparkle="heart", lashes=3, wing=5,
+                liner_lower="#E8739A"),
 }
 
 BROWS = {
@@ -12,6 +30,14 @@ BROWS = {
 
 LIPS = {
     0: ("smile", "#EE9AAE", {}),
+    1: ("smile", "#F46FA0", {}),                 # glossy bubblegum pink
+    2: ("full", "#D8324E", {}),                  # classic red carpet red
+    3: ("open", "#FF7F6E", {}),                  # happy coral grin
+    4: ("full", "#9A3E6E", {"gloss": False}),    # matte berry
+    5: ("pout", "#E8507A", {}),                  # rose heart pout
+    6: ("smile", "#D9967E", {}),                 # nude gloss
+    7: ("cat", "#FF9E7A", {}),                   # peachy cat smile
+    8: ("o", "#B35FD6", {}),                     # violet idol "oh"
 }
 
 BLUSH = {}
