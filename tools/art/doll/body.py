@@ -87,3 +87,36 @@ def body_piece():
     cheeks = [fill(g.ellipse(F.CX + s * F.CHEEK_DX, F.CHEEK_Y, 20, 11), "#F9B9B4", 0.35) for s in (-1, 1)]
     p.add(skin_cut(head, details=[nose], depth=16, over=cheeks))
     return p
+
+
+HAND_TOP = 806
+
+
+def hands_piece():
+    """The hands again, above skirts and trousers (order 57), so they stay in sight beside wide
+    skirts; the cut edge at the wrist has no outline, so the join does not show."""
+    from paper import outline as _outline, El, OUTLINE_W
+    poly = body_poly()
+    p = Piece("hands", 57)
+    for left in (True, False):
+        region = g.rect(100, HAND_TOP, 206, 905) if left else g.rect(394, HAND_TOP, 500, 905)
+        parts = g.intersect(poly, region)
+        if not parts:
+            continue
+        hand = max(parts, key=lambda q: abs(g.area(q)))
+        n = len(poly)
+        # the body's own contour below the wrist, as one open line
+        idx = [i for i in range(n) if poly[i][1] > HAND_TOP + 0.5 and (poly[i][0] < 206 if left else poly[i][0] > 394)]
+        idx.sort()
+        # rotate so the run is contiguous
+        runs = []
+        for i in idx:
+            if runs and i == runs[-1][-1] + 1:
+                runs[-1].append(i)
+            else:
+                runs.append([i])
+        line = [poly[i] for r in runs for i in r]
+        cut = Cut(hand, SKIN, shade_amt=0.55, shade_color=SKIN_SHADE, light=False, depth=12, width=0)
+        p.add(cut)
+        p.add(El("line", [line], stroke="#ffffff", stroke_width=OUTLINE_W))
+    return p

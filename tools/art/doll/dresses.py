@@ -29,8 +29,8 @@ def d1():
 def d2():
     """Ball gown: strapless sweetheart bodice, huge layered skirt to the floor."""
     c = "#F4A6C8"
-    under = G.skirt(605, 1378, 60, 262, "bell", "ruffle", 12, 9, 10, bulge=16)
-    over = G.skirt(600, 1330, 58, 232, "bell", "scallop", 18, 5, 22, bulge=24)
+    under = G.skirt(605, 1378, 60, 262, "gown", "ruffle", 12, 9, 10)
+    over = G.skirt(600, 1330, 58, 236, "gown", "scallop", 18, 5, 22)
     top = [(300, 488, 1), (280, 470), (258, 470), (238, 482), (228, 496)]
     bod = G.msym(G.bodice(top=top, hem_y=612, ease=2, flare=0, hem_pts=[(F.side(612) - 4, 612, 1), (270, 626), (300, 646, 1)]))
     trim = stroke(g.spline(g.sym([(300, 488, 1), (280, 470), (258, 470), (238, 482), (228, 496)]), False), PAL["gold"], 4)

@@ -132,6 +132,15 @@ def skirt(top_y, hem_y, top_half, hem_half, shape="a", hem="curve", hem_depth=10
             half.append((hip_x, F.HIP["y"]))
         mid = (F.HIP["y"] + hem_y) / 2
         half.append((min(hip_x + 4, 300 - (top_half + hem_half) / 2), mid))
+    elif shape == "gown":
+        # stays close to the body down to the hands, then spreads to the floor
+        for t in (0.15, 0.3, 0.5, 0.75):
+            y = top_y + (hem_y - top_y) * t
+            w = top_half + (hem_half - top_half) * t ** 1.5 + bulge * t
+            x = 300 - w
+            if abs(y - F.HIP["y"]) < 120:
+                x = min(x, hip_x)
+            half.append((x, y))
     elif shape == "bell":
         ys = [top_y + (hem_y - top_y) * t for t in (0.18, 0.45, 0.75)]
         for t, y in zip((0.18, 0.45, 0.75), ys):
@@ -256,3 +265,13 @@ def sparkles(bbox_, poly, n, color="#ffffff", size=5.0, seed=1):
             s = size * (0.6 + ((k >> 4) % 5) / 8)
             out.append(g.star(x, y, s, 0.35, 4, 0))
     return fill(out, color, 0.9) if out else None
+
+
+def cuff_leg(hem_y, h, out, inn, left=True, top_y=None):
+    """Turned-up band at a trouser or shorts hem; out/inn: how far the garment stands off the leg."""
+    y0 = top_y if top_y is not None else hem_y - h
+    y1 = hem_y + 4
+    pts = [(F.leg_out(y0) - out - 2, y0, 1), (min(299.0, F.leg_in(y0) + inn + 2), y0 + 3, 1),
+           (min(299.0, F.leg_in(y1) + inn + 2), y1 + 4, 1), (F.leg_out(y1) - out - 2, y1, 1)]
+    poly = g.spline(pts)
+    return poly if left else g.mirror_poly(poly)

@@ -128,10 +128,11 @@ def item_template(item, built):
     return {"name": item.name, "rect": {"anchor": "center", "pos": [0, 0], "size": [0, 0]}, "children": children}
 
 
-def pinnet_template(body_built):
-    b = body_built
-    x0, y0, x1, y1 = b.box
-    body_img = image_node("body", b, (x0 + x1) / 2, (y0 + y1) / 2, F.CX, F.H, b.piece.order)
+def pinnet_template(figure_built):
+    figure = []
+    for b in figure_built:
+        x0, y0, x1, y1 = b.box
+        figure.append(image_node(b.piece.name, b, (x0 + x1) / 2, (y0 + y1) / 2, F.CX, F.H, b.piece.order))
     slots = []
     for t in OUTFITS + MAKEUPS:
         x, y = F.SLOTS[t]
@@ -154,7 +155,7 @@ def pinnet_template(body_built):
         "children": [
             # zero-sized nodes at the feet: children are placed relative to the doll's pivot
             {"name": "figure", "rect": {"anchor": "bottom", "pivot": [0.5, 0.5], "pos": [0, 0], "size": [0, 0]},
-             "children": [body_img]},
+             "children": figure},
             {"name": "slots", "rect": {"anchor": "bottom", "pivot": [0.5, 0.5], "pos": [0, 0], "size": [0, 0]},
              "children": slots},
         ],
@@ -198,6 +199,7 @@ def main(argv):
     only = set(argv[argv.index("--only") + 1:]) if "--only" in argv else None
     catalogue = items.catalogue()
     body = build_piece(items.body())
+    hands = build_piece(items.hands())
     defaults = {it.type: it for it in catalogue if it.n == 0}
     built = {}
     for it in catalogue:
@@ -207,7 +209,7 @@ def main(argv):
             built[pc.name] = build_piece(pc)
         write_json(os.path.join(ASSETS, "DOLL", "MakeUp" if it.type in MAKEUPS else "Outfit", it.name + ".json"),
                    item_template(it, built))
-    write_json(os.path.join(ASSETS, "DOLL", "Pinnet.json"), pinnet_template(body))
+    write_json(os.path.join(ASSETS, "DOLL", "Pinnet.json"), pinnet_template([body, hands]))
     # thumbnails
     for it in catalogue:
         if it.n == 0 or (only and it.name not in only):

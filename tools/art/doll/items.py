@@ -17,6 +17,10 @@ def body():
     return body_mod.body_piece()
 
 
+def hands():
+    return body_mod.hands_piece()
+
+
 def _drawer(t):
     try:
         mod = importlib.import_module(MODULES[t])
