@@ -328,10 +328,9 @@ class Checker {
     int32_t expect = 1;
     for (const auto& [room, types] : doc.decorations()) {
       if (room < 1) continue;
-      if (room != expect) {
-        Problem(At(path, roomLine[room]) + ": room " + std::to_string(room) + " follows room " +
-                std::to_string(expect - 1) + "; rooms open one after the other, so it is never reached");
-      }
+      if (room != expect)
+        Problem(At(path, roomLine[room]) + ": room " + std::to_string(room) + " is never reached: room " +
+                std::to_string(expect) + " has no slots (rooms open one after the other from room 1)");
       expect = room + 1;
     }
   }

@@ -29,6 +29,34 @@ void Replace(const TempContent& c, const std::string& file, const std::string& f
   c.Write(file, text.replace(at, from.size(), to));
 }
 
+// Rewrites the cell `column` (0-based) of every row whose cell there is `from`; an empty `to`
+// drops those rows.
+void EditRows(const TempContent& c, const std::string& file, size_t column, const std::string& from,
+              const std::string& to) {
+  std::string text = c.Read(file), out;
+  for (size_t start = 0; start <= text.size();) {
+    size_t end = std::min(text.find('\n', start), text.size());
+    std::vector<std::string> cells;
+    for (size_t s = start;;) {
+      size_t tab = std::min(text.find('\t', s), end);
+      cells.push_back(text.substr(s, tab - s));
+      if (tab == end) break;
+      s = tab + 1;
+    }
+    bool hit = start > 0 && cells.size() > column && cells[column] == from;
+    if (hit && to.empty()) {
+      start = end + 1;
+      continue;
+    }
+    if (hit) cells[column] = to;
+    std::string line;
+    for (size_t i = 0; i < cells.size(); ++i) line += (i ? "\t" : "") + cells[i];
+    out += (out.empty() ? "" : "\n") + line;
+    start = end + 1;
+  }
+  c.Write(file, out);
+}
+
 void CopyTablesAndConfiguration(const TempContent& c) {
   c.CopyShipped("CONFIG");
   c.CopyShipped("BUILTIN");
@@ -77,23 +105,14 @@ TEST(ContentCheck, BrokenRulesAreFound) {
        "CONFIG/OutfitConfig line 2, column 6: no cell for Score"},
       {"empty first cell", [](auto& c) { Replace(c, "CONFIG/OutfitConfig.tsv", "\n1\t1\t1\t0\t0\t120", "\n\t1\t1\t0\t0\t120"); },
        "CONFIG/OutfitConfig line 2, column 6: no cell for Score"},
-      {"a type without items", [](auto& c) {
-         std::string t = c.Read("CONFIG/MakeupConfig.tsv");
-         std::string kept;
-         for (size_t s = 0; s < t.size();) {
-           size_t e = t.find('\n', s);
-           std::string line = t.substr(s, e == std::string::npos ? std::string::npos : e - s + 1);
-           if (line.find("\t5\t") == std::string::npos || line.find("\t5\t") > 4) kept += line;
-           s = e == std::string::npos ? t.size() : e + 1;
-         }
-         if (!kept.empty() && kept.back() == '\n') kept.pop_back();
-         c.Write("CONFIG/MakeupConfig.tsv", kept);
-       },
+      {"a type without items", [](auto& c) { EditRows(c, "CONFIG/MakeupConfig.tsv", 1, "5", ""); },
        "CONFIG/MakeupConfig: no Earrings item"},
       {"repeated type and number", [](auto& c) { Replace(c, "CONFIG/OutfitConfig.tsv", "\n2\t1\t2\t", "\n2\t1\t1\t"); },
        "CONFIG/OutfitConfig line 3, column 3: Hair 1 repeats line 2"},
       {"decoration type gap", [](auto& c) { Replace(c, "CONFIG/DecorationConfig.tsv", "Fluffy Rug\t1\t3\t", "Fluffy Rug\t1\t9\t"); },
        "room 1 has 5 types but no type 3"},
+      {"room gap", [](auto& c) { EditRows(c, "CONFIG/DecorationConfig.tsv", 2, "2", "4"); },
+       "CONFIG/DecorationConfig line 13: room 3 is never reached: room 2 has no slots"},
       {"coin decoration option", [](auto& c) { Replace(c, "CONFIG/DecorationConfig.tsv", "Cozy Bed\t1\t1\t1\t0\t0\t2", "Cozy Bed\t1\t1\t1\t0\t1\t2"); },
        "CONFIG/DecorationConfig line 2, column 7: option 2 payment 1 (Coin) costs nothing"},
       {"six daily rewards", [](auto& c) { Replace(c, "BUILTIN/GameConfig.json", "\"day\": 4,", "\"day\": 3,"); },

@@ -11,6 +11,7 @@ assets/BUILTIN/{GameConfig,ShopConfig}.json, assets/Names.txt, docs/economy.md.
 import json
 import os
 import sys
+import textwrap
 from fractions import Fraction
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
@@ -383,6 +384,10 @@ def economy_doc():
     week_coins = sum(c for _, c, _ in DAILY)
 
     def pct(x):
+        if 0 < x < 0.005:
+            return "< 1 %"
+        if 0.995 < x < 1:
+            return "> 99 %"
         return f"{100 * x:.0f} %"
 
     lines = []
@@ -441,11 +446,12 @@ def economy_doc():
     w("")
     w("## Scores: better items win more often")
     w("")
-    w("An item's score is its type's base score times a factor: free items "
-      f"{FREE_FACTOR:g} + {FREE_STEP:g} per earlier free item of the type, coin items {COIN_FACTOR:g} + price / "
-      f"{COIN_PER_FACTOR:g} (dearer items score more), video items {VIDEO_FACTOR:g} + {VIDEO_STEP:g} per earlier "
-      f"video item, reward items {REWARD_FACTOR:g}. Bases:")
-    w(", ".join(f"{t} {v[2]}" for t, v in list(OUTFIT_TYPES.items()) + list(MAKEUP_TYPES.items())) + ".")
+    bases = ", ".join(f"{t} {v[2]}" for t, v in list(OUTFIT_TYPES.items()) + list(MAKEUP_TYPES.items()))
+    w(textwrap.fill(
+        "An item's score is its type's base score times a factor: free items "
+        f"{FREE_FACTOR:g} + {FREE_STEP:g} per earlier free item of the type, coin items {COIN_FACTOR:g} + price / "
+        f"{COIN_PER_FACTOR:g} (dearer items score more), video items {VIDEO_FACTOR:g} + {VIDEO_STEP:g} per earlier "
+        f"video item, reward items {REWARD_FACTOR:g}. Bases: {bases}.", width=98))
     w("Garments carry a look, so they score most (a dress counts as a top and a bottom together);")
     w("accessories and make-up score less, so filling every slot helps without deciding the battle.")
     w("The theme takes no part in the score.")
