@@ -1,0 +1,389 @@
+#!/usr/bin/env python3
+"""Room art generator: backgrounds, slot looks, room templates, decoration thumbnails,
+story pictures and the Misc / Thumbnail_Decoration asset lists.
+
+    python3 tools/art/rooms/gen.py                  write everything under assets/
+    python3 tools/art/rooms/gen.py --preview DIR [--doll] [STATE ...]
+        compose whole rooms into DIR for a look (nothing under assets/ changes).
+        STATE: locked | 1 | 2 | 3 | mix | digits, one per slot in type order (0 = locked);
+        default: locked 1 2 3 mix. --doll draws the doll where the home screen stands her
+        and the first screenful as a frame.
+
+Deterministic: the same sources give byte-identical files.
+"""
+import json
+import math
+import os
+import re
+import sys
+
+sys.dont_write_bytecode = True
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
+ASSETS = os.path.join(ROOT, "assets")
+
+import kit  # noqa: E402
+from kit import Doc, m_mul, m_scale, m_translate  # noqa: E402
+import importlib  # noqa: E402
+
+# room<n>.py modules, one per room, in room order
+ROOMS = [importlib.import_module("room%d" % n).ROOM
+         for n in range(1, 10) if os.path.exists(os.path.join(HERE, "room%d.py" % n))]
+W, H = 1800, 1400
+THUMB = 240
+# Where the home screen stands the doll (room coordinates, y down) and how big.
+DOLL_FEET = (900, 1200)
+DOLL_SCALE = 0.7
+
+
+def write(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    old = None
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as f:
+            old = f.read()
+    if old != text:
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+
+
+def box_of(look):
+    x0, y0, x1, y1 = look.bbox()
+    return (math.floor(x0), math.floor(y0), math.ceil(x1), math.ceil(y1))
+
+
+def cropped_svg(look):
+    x0, y0, x1, y1 = box_of(look)
+    doc = Doc(x1 - x0, y1 - y0)
+    doc.add(look.elements(m_translate(-x0, -y0)))
+    return doc.svg()
+
+
+def sprite_name(room, key, o):
+    return "%s_%s_%s" % (room["prefix"], key, "locked" if o == 0 else o)
+
+
+def looks(room):
+    """(slot, option, look) for every look that exists; looks are built once."""
+    cache = room.setdefault("_looks", {})
+    out = []
+    for slot in room["slots"]:
+        for o, fn in enumerate(slot["looks"]):
+            if fn is None:
+                continue
+            k = (slot["key"], o)
+            if k not in cache:
+                cache[k] = fn()
+            if cache[k] is not None:
+                out.append((slot, o, cache[k]))
+    return out
+
+
+def look_of(room, slot, o):
+    for s, oo, lk in looks(room):
+        if s is slot and oo == o:
+            return lk
+    return None
+
+
+def background(room):
+    if "_bg" not in room:
+        room["_bg"] = room["background"]()
+    return room["_bg"]
+
+
+def image_node(name, look, sprite, active):
+    x0, y0, x1, y1 = box_of(look)
+    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+    return {
+        "name": name,
+        "active": active,
+        "rect": {"anchor": "center", "pos": [num(cx - W / 2), num(H / 2 - cy)], "size": [x1 - x0, y1 - y0]},
+        "components": [{"type": "Image", "sprite": "art/rooms/" + sprite, "raycastTarget": False}],
+    }
+
+
+def num(v):
+    return int(v) if float(v).is_integer() else round(v, 1)
+
+
+def template(room):
+    rid = room["id"]
+    slot_nodes = {}
+    decorations = []
+    for slot in room["slots"]:
+        children, opts = [], []
+        for o in range(4):
+            lk = look_of(room, slot, o) if o < len(slot["looks"]) else None
+            node_name = "locked" if o == 0 else "option%d" % o
+            if lk is None:
+                opts.append(None)
+                continue
+            # the locked look is what a fresh room shows; the room view switches the rest
+            children.append(image_node(node_name, lk, sprite_name(room, slot["key"], o), o == 0))
+            opts.append("slots/%s/%s" % (slot["node"], node_name))
+        decorations.append({"options": opts})
+        slot_nodes[slot["key"]] = {
+            "name": slot["node"],
+            "rect": {"anchor": "stretch", "size": [0, 0]},
+            "children": children,
+        }
+    order = room["depth"]
+    assert sorted(order) == sorted(s["key"] for s in room["slots"]), "depth order must name every slot once"
+    bg = background(room)
+    return {
+        "name": "Room_%d" % rid,
+        "rect": {"anchor": "center", "pivot": [0.5, 0.5], "pos": [0, 0], "size": [W, H]},
+        "components": [{"type": "UIRoom", "slotDecorations": decorations}],
+        "children": [
+            {"name": "background", "rect": {"anchor": "stretch", "size": [0, 0]},
+             "components": [{"type": "Image", "sprite": "art/rooms/%s_bg" % room["prefix"], "raycastTarget": False}]},
+            # slot nodes are in drawing order (back to front); the component lists them by type
+            {"name": "slots", "rect": {"anchor": "stretch", "size": [0, 0]},
+             "children": [slot_nodes[k] for k in order]},
+        ],
+    }
+
+
+def compose(room, state):
+    """Every element of the room with each slot showing state[type - 1]."""
+    by_key = {s["key"]: (i, s) for i, s in enumerate(room["slots"])}
+    els = list(background(room).elements())
+    for key in room["depth"]:
+        i, slot = by_key[key]
+        lk = look_of(room, slot, state[i])
+        if lk is not None:
+            els.extend(lk.elements())
+    return els
+
+
+def state_of(room, want):
+    n = len(room["slots"])
+    def best(slot, o):
+        while o > 0 and (o >= len(slot["looks"]) or slot["looks"][o] is None):
+            o -= 1
+        return o
+    if want == "locked":
+        return [0] * n
+    if want in ("1", "2", "3"):
+        return [best(s, int(want)) for s in room["slots"]]
+    if want == "mix":
+        return [best(s, (i * 2 + room["id"]) % 3 + 1) for i, s in enumerate(room["slots"])]
+    if re.fullmatch(r"[0-3]+", want) and len(want) == n and n > 1:
+        return [best(s, int(c)) for s, c in zip(room["slots"], want)]
+    raise SystemExit("bad state %r for room %d (%d slots)" % (want, room["id"], n))
+
+
+# ---------------------------------------------------------------- thumbnails
+
+def tile():
+    t = kit.Flat()
+    r = kit.rrect(10, 10, THUMB - 20, THUMB - 20, 44)
+    t.add(kit.F(r.move(3, 5), "shadow", opacity=0.10))
+    t.add(kit.F(r, kit.linear(0, 10, 0, THUMB - 10, [(0, "#FFF8F1"), (1, "#FBE4EC")])))
+    t.add(kit.F(kit.rrect(24, 22, THUMB - 48, 70, 30), "#FFFFFF", opacity=0.45))
+    t.add(kit.S(r, "#FFFFFF", 6))
+    return t
+
+
+def thumb_svg(look):
+    x0, y0, x1, y1 = look.bbox()
+    w, h = x1 - x0, y1 - y0
+    # flat pieces (rugs) may use more of the width; nothing touches the tile's rim
+    s = min(196 / w, 184 / h)
+    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+    tx, ty = THUMB / 2, THUMB / 2 + 2
+    m = m_mul(m_translate(tx, ty), m_mul(m_scale(s), m_translate(-cx, -cy)))
+    doc = Doc(THUMB, THUMB)
+    doc.add(tile().elements())
+    doc.add(look.elements(m, outline=3.5, width_scale=max(s, 0.45)))
+    return doc.svg()
+
+
+# ---------------------------------------------------------------- story pictures
+
+SW, SH = 560, 320
+
+
+def story_svg(room):
+    st = room["story"]
+    x0, y0, w = st["crop"]
+    s = SW / w
+    m = m_mul(m_scale(s), m_translate(-x0, -y0))
+    doc = Doc(SW, SH)
+    els = [e.transform(m, max(s, 0.5)) for e in compose(room, st["state"])]
+    doc.add(els)
+    warm = kit.Flat()
+    warm.add(kit.F(kit.rect(0, 0, SW, SH), kit.radial(SW * st.get("glow", 0.5), SH * 0.3, SW * 0.75,
+                                                     [(0, "#FFE9B8", 0.0), (0.55, "#FFD9A0", 0.10), (1, "#E8739A", 0.28)])))
+    for (x, y, r) in st.get("sparkles", []):
+        warm.add(kit.F(kit.sparkle(x, y, r), "#FFFFFF", opacity=0.9))
+    doc.add(warm.elements())
+    return doc.svg()
+
+
+# ---------------------------------------------------------------- preview
+
+def doll_group():
+    path = os.path.join(ASSETS, "art", "doll", "body.svg")
+    if not os.path.exists(path):
+        return ""
+    with open(path, encoding="utf-8") as f:
+        src = f.read()
+    m = re.search(r'<svg[^>]*width="([\d.]+)"[^>]*height="([\d.]+)"[^>]*>(.*)</svg>', src, re.S)
+    if not m:
+        return ""
+    bw, bh, inner = float(m.group(1)), float(m.group(2)), m.group(3)
+    inner = re.sub(r'id="([^"]+)"', r'id="doll_\1"', inner)
+    inner = re.sub(r'url\(#([^)]+)\)', r'url(#doll_\1)', inner)
+    k = DOLL_SCALE
+    fx, fy = DOLL_FEET
+    x = fx - k * bw / 2
+    y = fy - k * bh
+    return '<g transform="translate(%s %s) scale(%s)">%s</g>' % (kit.fmt(x), kit.fmt(y), k, inner)
+
+
+def sprite_svgs(room):
+    """The picture of every sprite the template names, exactly as it is written out."""
+    bg = Doc(W, H)
+    bg.add(background(room).elements())
+    out = {"art/rooms/%s_bg" % room["prefix"]: bg.svg()}
+    for slot, o, lk in looks(room):
+        out["art/rooms/" + sprite_name(room, slot["key"], o)] = cropped_svg(lk)
+    return out
+
+
+def inline(svg, x, y, tag):
+    m = re.search(r"<svg[^>]*>(.*)</svg>", svg, re.S)
+    inner = re.sub(r'id="([^"]+)"', r'id="%s_\1"' % tag, m.group(1))
+    inner = re.sub(r"url\(#([^)]+)\)", r"url(#%s_\1)" % tag, inner)
+    return '<g transform="translate(%s %s)">%s</g>' % (kit.fmt(x), kit.fmt(y), inner)
+
+
+def compose_template(room, state):
+    """The room as the game builds it: the template's image nodes placed by their rects,
+    each showing its own picture; slot i shows its node for state[i]."""
+    tpl = template(room)
+    svgs = sprite_svgs(room)
+    names = {}
+    for i, sd in enumerate(tpl["components"][0]["slotDecorations"]):
+        path = sd["options"][state[i]] if state[i] < len(sd["options"]) else None
+        if path:
+            names[path] = True
+    parts = []
+    n = 0
+
+    def walk(node, path):
+        nonlocal n
+        for c in node.get("children", []):
+            p = (path + "/" if path else "") + c["name"]
+            img = [k for k in c.get("components", []) if k["type"] == "Image"]
+            shown = (p in names) if p.startswith("slots/") and p.count("/") == 2 else True
+            if img and shown:
+                r = c["rect"]
+                if r["anchor"] == "stretch":
+                    x, y = 0, 0
+                else:
+                    x = W / 2 + r["pos"][0] - r["size"][0] / 2
+                    y = H / 2 - r["pos"][1] - r["size"][1] / 2
+                n += 1
+                parts.append(inline(svgs[img[0]["sprite"]], x, y, "s%d" % n))
+            walk(c, p)
+    walk(tpl, "")
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n' % (W, H, W, H)
+            + "\n".join(parts) + "\n</svg>\n")
+
+
+def preview(out_dir, wanted, doll):
+    os.makedirs(out_dir, exist_ok=True)
+    files = []
+    for room in ROOMS:
+        for want in wanted:
+            st = state_of(room, want)
+            svg = compose_template(room, st)
+            if doll:
+                frame = ('<path d="M540 60H1260V1340H540Z" fill="none" stroke="#4A2C5E" stroke-width="4" '
+                         'stroke-dasharray="18 12" opacity="0.6"/>')
+                svg = svg.replace("\n</svg>", "\n" + doll_group() + frame + "\n</svg>")
+            name = os.path.join(out_dir, "room%d_%s.svg" % (room["id"], want))
+            write(name, svg)
+            files.append(name)
+    for room in ROOMS:
+        names = []
+        for slot, o, lk in looks(room):
+            if o == 0:
+                continue
+            name = os.path.join(out_dir, "thumb_%d_%d_%d.svg" % (room["id"], slot["type"], o))
+            write(name, thumb_svg(lk))
+            names.append(name)
+        files.extend(names)
+        name = os.path.join(out_dir, "story_%d.svg" % room["id"])
+        write(name, story_svg(room))
+        files.append(name)
+    print("\n".join(files))
+
+
+# ---------------------------------------------------------------- assets
+
+def build():
+    misc, thumbs = [], []
+    keep = set()
+    for room in ROOMS:
+        rid = room["id"]
+        for t, slot in enumerate(room["slots"], 1):
+            assert slot["type"] == t, "slot types must run 1..N in order"
+        bg = background(room)
+        doc = Doc(W, H)
+        doc.add(bg.elements())
+        p = os.path.join(ASSETS, "art", "rooms", "%s_bg.svg" % room["prefix"])
+        write(p, doc.svg())
+        keep.add(p)
+        for slot, o, lk in looks(room):
+            p = os.path.join(ASSETS, "art", "rooms", sprite_name(room, slot["key"], o) + ".svg")
+            write(p, cropped_svg(lk))
+            keep.add(p)
+            if o > 0:
+                tn = "Room_%d_%d_%d" % (rid, slot["type"], o)
+                p = os.path.join(ASSETS, "art", "rooms", "thumb", tn + ".svg")
+                write(p, thumb_svg(lk))
+                keep.add(p)
+                thumbs.append({"name": tn, "sprite": "art/rooms/thumb/" + tn})
+        write(os.path.join(ASSETS, "ROOM", "Room_%d.json" % rid),
+              json.dumps(template(room), indent=1, ensure_ascii=False) + "\n")
+        write(os.path.join(ASSETS, "art", "story", "Story_%d.svg" % rid), story_svg(room))
+        misc.append({"name": "Room_%d" % rid, "template": "ROOM/Room_%d" % rid})
+    write(os.path.join(ASSETS, "ASSET", "Misc.json"), asset_list(misc))
+    write(os.path.join(ASSETS, "ASSET", "Thumbnail_Decoration.json"), asset_list(thumbs))
+    # pictures of looks that no longer exist would linger unnoticed
+    for sub in ("", "thumb"):
+        d = os.path.join(ASSETS, "art", "rooms", sub)
+        for f in sorted(os.listdir(d)):
+            p = os.path.join(d, f)
+            if f.endswith(".svg") and p not in keep:
+                os.remove(p)
+
+
+def asset_list(entries):
+    return "{ \"entries\": [\n" + ",\n".join("  " + json.dumps(e, ensure_ascii=False) for e in entries) + "\n] }\n"
+
+
+def main(argv):
+    if argv and argv[0] == "--preview":
+        if len(argv) < 2:
+            raise SystemExit(__doc__)
+        out = argv[1]
+        rest = argv[2:]
+        doll = "--doll" in rest
+        wanted = [a for a in rest if a != "--doll"] or ["locked", "1", "2", "3", "mix"]
+        if os.path.abspath(out).startswith(os.path.abspath(ASSETS)):
+            raise SystemExit("preview goes outside assets/: %s" % out)
+        preview(out, wanted, doll)
+        return
+    if argv:
+        raise SystemExit(__doc__)
+    build()
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
