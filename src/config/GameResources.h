@@ -69,7 +69,8 @@ std::shared_ptr<const T> GameResources::BuiltIn() {
   std::type_index key(typeid(T));
   if (auto it = s.builtIn.find(key); it != s.builtIn.end()) return std::static_pointer_cast<const T>(it->second);
   std::shared_ptr<const T> value = LoadBuiltInAsset<T>(std::string(Constant::BUILTIN_PATH) + T::kClassName);
-  if (!value) engine::Log::Error(std::string("configuration asset ") + Constant::BUILTIN_PATH + T::kClassName + " is missing");
+  if (!value)
+    engine::Log::Error(std::string("configuration asset ") + Constant::BUILTIN_PATH + T::kClassName + " is missing or unreadable");
   s.builtIn.emplace(key, value);
   return value;
 }
