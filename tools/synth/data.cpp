@@ -190,6 +190,7 @@ Voice readVoice(const Node& n) {
   v.pan = n.num("pan", 0.0, -1.0, 1.0);
   v.pulseWidth = n.num("pulseWidth", 0.5, 0.05, 0.95);
   v.delay = n.num("delay", 0.0, 0.0, 2.0);
+  v.fadeAbove = n.num("fadeAbove", 0.0, 0.0, 22000.0);
   if (auto f = n.opt("fixed")) v.fixedHz = readPitch(*f);
   if (auto r = n.opt("randomPhase")) v.randomPhase = r->boolean();
   if (auto s = n.opt("sweep")) {
@@ -206,6 +207,7 @@ Voice readVoice(const Node& n) {
     v.fm.index = f->num("index", 0.0, 50.0);
     v.fm.decay = f->num("decay", 0.0, 0.0, 30.0);
     v.fm.floor = f->num("floor", 0.0, 0.0, 50.0);
+    v.fm.fadeAbove = f->num("fadeAbove", 0.0, 0.0, 22000.0);
     f->done();
   }
   if (auto a = n.opt("amp")) v.amp = readEnvelope(*a);

@@ -8,8 +8,9 @@
 
 namespace {
 int usage() {
-  std::cerr << "usage: pinnet_synth --data DIR --out DIR [NAME...]\n"
-               "  renders every effect and music track of DIR (or only the named ones) to DIR/NAME.wav\n";
+  std::cerr << "usage: pinnet_synth --data DIR --out DIR [--levels] [NAME...]\n"
+               "  renders every effect and music track of DIR (or only the named ones) to DIR/NAME.wav;\n"
+               "  --levels also prints the level of each track of a song, for balancing the mix\n";
   return 2;
 }
 
@@ -30,12 +31,15 @@ void report(const synth::Rendered& r, const std::filesystem::path& file) {
 int main(int argc, char** argv) {
   std::filesystem::path data, out;
   std::set<std::string> wanted;
+  bool levels = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--data" && i + 1 < argc) {
       data = argv[++i];
     } else if (a == "--out" && i + 1 < argc) {
       out = argv[++i];
+    } else if (a == "--levels") {
+      levels = true;
     } else if (a.rfind("--", 0) == 0) {
       return usage();
     } else {
@@ -62,7 +66,11 @@ int main(int argc, char** argv) {
     for (const auto& e : lib.effects)
       if (wanted.empty() || wanted.count(e.name)) emit(synth::renderEffect(e, lib));
     for (const auto& s : lib.songs)
-      if (wanted.empty() || wanted.count(s.name)) emit(synth::renderSong(s, lib));
+      if (wanted.empty() || wanted.count(s.name)) {
+        std::map<std::string, double> trackLevels;
+        emit(synth::renderSong(s, lib, levels ? &trackLevels : nullptr));
+        for (const auto& [track, db] : trackLevels) std::printf("    %-8s rms %6.2f dBFS\n", track.c_str(), db);
+      }
   } catch (const std::exception& e) {
     std::cerr << "pinnet_synth: " << e.what() << "\n";
     return 1;

@@ -167,8 +167,9 @@ size_t renderNote(const Instrument& ins, const Note& n, Stereo& out, double gain
       f *= std::pow(2.0, semis / 12.0);
       double s;
       if (v.wave == Wave::Sine && (v.fm.index > 0 || v.fm.floor > 0)) {
-        const double idx = v.fm.decay > 0 ? v.fm.floor + (v.fm.index - v.fm.floor) * std::exp(-tv / v.fm.decay)
-                                           : v.fm.index;
+        double idx = v.fm.decay > 0 ? v.fm.floor + (v.fm.index - v.fm.floor) * std::exp(-tv / v.fm.decay)
+                                     : v.fm.index;
+        if (v.fm.fadeAbove > 0) idx *= std::pow(std::min(1.0, v.fm.fadeAbove / (f * v.fm.ratio)), 2.0);
         s = std::sin(2 * kPi * r.carPhase + idx * std::sin(2 * kPi * r.modPhase));
         r.carPhase += f / kSampleRate;
         r.modPhase += f * v.fm.ratio / kSampleRate;
@@ -183,6 +184,7 @@ size_t renderNote(const Instrument& ins, const Note& n, Stereo& out, double gain
       }
       if (v.amp) s *= v.amp->level(tv, n.gate);
       s *= v.level;
+      if (v.fadeAbove > 0 && f > v.fadeAbove) s *= std::max(0.0, 1.0 - 3.0 * std::log2(f / v.fadeAbove));
       sl += s * r.gl;
       sr += s * r.gr;
     }
@@ -336,7 +338,7 @@ std::vector<int> voicing(const Chord& c, int center) {
 }
 }  // namespace
 
-Rendered renderSong(const Song& s, const Library& lib) {
+Rendered renderSong(const Song& s, const Library& lib, std::map<std::string, double>* trackLevels) {
   const int barSteps = s.beatsPerBar * s.stepsPerBeat;
   const double stepDur = 60.0 / s.tempo / s.stepsPerBeat;
   const double loopSec = s.totalBars() * s.barSeconds();
@@ -434,6 +436,7 @@ Rendered renderSong(const Song& s, const Library& lib) {
       }
       barOffset += sec.bars;
     }
+    if (trackLevels) (*trackLevels)[tr.name] = std::sqrt(0.5 * (std::pow(rms(buf.l), 2) + std::pow(rms(buf.r), 2)));
     addScaled(master, buf, 1.0);
     if (tr.reverbSend > 0) addScaled(reverbIn, buf, tr.reverbSend);
     if (tr.delaySend > 0) addScaled(delayIn, buf, tr.delaySend);
@@ -455,6 +458,8 @@ Rendered renderSong(const Song& s, const Library& lib) {
 
   const double level = std::sqrt(0.5 * (std::pow(rms(master.l), 2) + std::pow(rms(master.r), 2)));
   if (level > 0) scale(master, fromDb(s.rmsDb) / level);
+  if (trackLevels)
+    for (auto& [name, v] : *trackLevels) v = toDb(v * fromDb(s.rmsDb) / level);
   limit(master, fromDb(s.ceilingDb), 0.005, 0.15, true);
   const double tp = stereoTruePeak(master);
   if (tp > fromDb(s.ceilingDb + 0.5)) scale(master, fromDb(s.ceilingDb + 0.5) / tp);

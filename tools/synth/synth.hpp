@@ -115,6 +115,7 @@ struct Sweep {  // pitch starts `from` semitones away and glides home over `time
 };
 struct Fm {  // sine phase modulation; index falls with time constant `decay` to `floor`
   double ratio = 1, index = 0, decay = 0, floor = 0;
+  double fadeAbove = 0;  // Hz; a modulator above this is turned down, so high notes stay pure
 };
 struct FilterSettings {
   FilterMode mode = FilterMode::LowPass;
@@ -133,6 +134,7 @@ struct Voice {
   double pan = 0;
   double pulseWidth = 0.5;
   double delay = 0;  // starts this late within the note (flams, the bursts of a clap)
+  double fadeAbove = 0;  // Hz; the voice fades out over the next 4 semitones above this
   std::optional<double> fixedHz;  // ignore the note's pitch (clicks, drum bodies)
   bool randomPhase = false;
   Sweep sweep;
@@ -303,7 +305,8 @@ struct Rendered {
   bool loop = false;
 };
 Rendered renderEffect(const Effect& e, const Library& lib);
-Rendered renderSong(const Song& s, const Library& lib);
+// trackLevels, when given, receives each track's dry RMS level (dBFS, after normalising).
+Rendered renderSong(const Song& s, const Library& lib, std::map<std::string, double>* trackLevels = nullptr);
 
 // WAV files (16-bit PCM). Samples in [-1, 1].
 void writeWav(const std::filesystem::path& file, const Rendered& r);
