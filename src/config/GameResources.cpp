@@ -1,9 +1,17 @@
 #include "config/GameResources.h"
 
+#include "engine/World.h"
+
 namespace pinnet {
 
 GameResources::State& GameResources::state() {
   static State s;
+  // A fresh world starts with an uninitialised catalogue and empty caches.
+  static const bool hooked = [] {
+    engine::World::AddResetHook("GameResources", [] { ResetForTests(); });
+    return true;
+  }();
+  (void)hooked;
   return s;
 }
 
