@@ -599,7 +599,7 @@ Song loadSong(const std::filesystem::path& file, const std::map<std::string, Ins
   }
 
   // Patterns are parsed per track kind, so first note which tracks use which pattern.
-  std::map<std::string, const Track*> patternTrack;
+  std::map<std::string, std::vector<const Track*>> patternTracks;
   Node sectionsNode = n.at("sections");
   for (const auto& [secName, sn] : sectionsNode.members()) {
     sn.object();
@@ -629,9 +629,10 @@ Song loadSong(const std::filesystem::path& file, const std::map<std::string, Ins
       for (size_t k = 0; k < names.size(); ++k) {
         const Node where = pl.isString() ? pl : pl.items()[k];
         if (!n.at("patterns").has(names[k])) where.fail("no pattern named \"" + names[k] + "\"");
-        auto [it, fresh] = patternTrack.emplace(names[k], &*tr);
-        if (!fresh && it->second->kind != tr->kind)
+        auto& users = patternTracks[names[k]];
+        if (!users.empty() && users.front()->kind != tr->kind)
           where.fail("pattern \"" + names[k] + "\" is used by tracks of different kinds");
+        users.push_back(&*tr);
       }
       sec.play.emplace(trackName, names);
     }
@@ -642,13 +643,15 @@ Song loadSong(const std::filesystem::path& file, const std::map<std::string, Ins
   for (const auto& [name, pn] : n.at("patterns").members()) {
     Pattern p;
     p.name = name;
-    auto use = patternTrack.find(name);
-    const Track* tr = use == patternTrack.end() ? nullptr : use->second;
+    auto use = patternTracks.find(name);
+    const std::vector<const Track*> users = use == patternTracks.end() ? std::vector<const Track*>{} : use->second;
+    const Track* tr = users.empty() ? nullptr : users.front();
     if (pn.isObject()) {
       if (tr && tr->kind != Track::Drums) pn.fail("is a drum pattern but plays on track \"" + tr->name + "\"");
       size_t len = 0;
       for (const auto& [lane, ln] : pn.members()) {
-        if (tr && !tr->lanes.count(lane)) ln.fail("track \"" + tr->name + "\" has no drum \"" + lane + "\"");
+        for (const Track* u : users)
+          if (!u->lanes.count(lane)) ln.fail("track \"" + u->name + "\" has no drum \"" + lane + "\"");
         std::vector<Step> hits;
         for (char c : ln.string()) {
           if (c == ' ' || c == '|') continue;

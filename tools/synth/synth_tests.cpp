@@ -125,6 +125,28 @@ TEST(Synth, ShippedSoundsAreCleanAndBelowTheCeiling) {
   }
 }
 
+TEST(Synth, ShippedEffectsAreRenderedFromTheCurrentData) {
+  // Catches data edited without re-rendering (the music takes longer and is left out).
+  const Library lib = loadLibrary(PINNET_SYNTH_DATA);
+  std::vector<std::string> names;
+  for (const Effect& e : lib.effects) names.push_back(e.name);
+  EXPECT_EQ(names, kEffects);
+  for (const Effect& e : lib.effects) {
+    SCOPED_TRACE(e.name);
+    EXPECT_GT(e.repeat, 0.0);
+    const Rendered r = renderEffect(e, lib);
+    const WavData w = readWav(fs::path(PINNET_SYNTH_AUDIO) / (e.name + ".wav"));
+    ASSERT_EQ(w.channels, r.channels);
+    ASSERT_EQ(w.samples[0].size(), r.audio.size());
+    double worst = 0;
+    for (int c = 0; c < r.channels; ++c) {
+      const auto& src = c == 0 ? r.audio.l : r.audio.r;
+      for (size_t i = 0; i < src.size(); ++i) worst = std::max(worst, std::abs((double)src[i] - w.samples[c][i]));
+    }
+    EXPECT_LT(worst, 4.0 / 32768.0);  // dither and rounding only
+  }
+}
+
 TEST(Synth, MalformedDataNamesTheFileAndField) {
   struct Case {
     std::string kind, text;
