@@ -208,3 +208,143 @@ SHOES = {1: shoe_1, 2: shoe_2, 3: shoe_3, 4: shoe_4, 5: shoe_5, 6: shoe_6, 7: sh
 def draw_shoes(n):
     f = SHOES.get(n)
     return [f()] if f else None
+
+
+# ------------------------------------------------------------------ socks and tights
+
+SKIN = PAL["skin"]
+
+
+def sock(top_y, ease=2.5):
+    return leg_foot(top_y, ease)
+
+
+def tights_poly(ease=1.5):
+    """Both legs from the hips down, as one outline (tights)."""
+    half = [(300, 650), (F.side(650) - ease, 650, 1), (F.side(F.HIP["y"]) - ease, F.HIP["y"])]
+    for y in (800, 900, 1000, 1045, 1090, 1140, 1220, 1260):
+        half.append((F.leg_out(y) - ease, y))
+    foot = [(270 + (x - 270) * (1 + ease / 22), y + ease * max(0.0, y - 1330) / 60) for x, y in FOOT]
+    half += foot
+    for y in (1260, 1220, 1140, 1090, 1045, 1000, 900, 850):
+        half.append((F.leg_in(y) + ease, y))
+    half.append((300, F.CROTCH + 4, 1))
+    return g.spline(g.sym(half))
+
+
+def frill(y, ease=4.0, h=14, color="#ffffff", left=True):
+    x0 = F.leg_out(y) - ease - 2
+    x1 = F.leg_in(y) + ease + 2
+    pts = [(x0, y - h / 2, 1), (x1, y - h / 2, 1)]
+    n = 5
+    for i in range(n + 1):
+        t = i / n
+        x = x1 + (x0 - x1) * t
+        pts.append((x, y + h / 2 + (5 if i % 2 else 0), 0 if i % 2 else 1))
+    poly = g.spline(pts)
+    return poly if left else g.mirror_poly(poly)
+
+
+def socks_1():
+    """Frilly white ankle socks with lace edges."""
+    def make():
+        return [C(sock(1290), "#FFFFFF"), C(frill(1290, 5, 16), "#FFF4EA", depth=4, details=[[(F.leg_out(1290) - 4, 1288), (F.leg_in(1290) + 4, 1288)]])]
+    return pair_piece("Socks_1", 30, make)
+
+
+def socks_2():
+    """Striped knee socks: pink and white."""
+    def make():
+        return [C(sock(1010), "#FFFFFF", pattern=pat_stripes(PAL["pink"], 14, 30, 0)),
+                C(frill(1012, 3, 14), PAL["rose"], depth=3)]
+    return pair_piece("Socks_2", 30, make)
+
+
+def socks_3():
+    """Over-the-knee socks: violet with a lavender bow."""
+    def make():
+        c = "#8E6CC8"
+        x = F.leg_out(906) + 6
+        bow = [C(g.spline([(x, 910, 1), (x - 14, 898), (x - 16, 918)]), PAL["lavender"], depth=0, width=3),
+               C(g.spline([(x, 910, 1), (x + 14, 898), (x + 16, 918)]), PAL["lavender"], depth=0, width=3), dot(x, 910, 4, PAL["pink"])]
+        band = fill(g.intersect(g.rect(200, 894, 340, 912), sock(900)), shade(c, 0.15))
+        return [C(sock(900), c, over=[band])] + bow
+    return pair_piece("Socks_3", 30, make)
+
+
+def socks_4():
+    """Sporty crew socks: white with two teal stripes."""
+    def make():
+        s = sock(1210)
+        stripes = fill(g.intersect(g.rect(200, 1222, 340, 1230), s) + g.intersect(g.rect(200, 1238, 340, 1246), s), PAL["teal"])
+        return [C(s, "#FFFFFF", over=[stripes])]
+    return pair_piece("Socks_4", 30, make)
+
+
+def socks_5():
+    """Sheer pink tights with little hearts."""
+    c = mix(SKIN, PAL["pink"], 0.5)
+    return Piece("Socks_5", 30).add(C(tights_poly(), c, pattern=pat_motif("heart", PAL["rose"], 6, 34), depth=10))
+
+
+def socks_6():
+    """Sheer dark tights with tiny silver stars, for the evening."""
+    c = mix(SKIN, "#4A2C5E", 0.62)
+    return Piece("Socks_6", 30).add(C(tights_poly(), c, pattern=pat_motif("star", "#E6DCFF", 5, 40), depth=10))
+
+
+def socks_7():
+    """Slouchy knit leg warmers: butter yellow, over the ankles."""
+    def make():
+        c = PAL["butter"]
+        top, bot = 1080, 1320
+        pts = [(F.leg_out(top) - 6, top, 1), (F.leg_in(top) + 6, top, 1)]
+        for y in (1140, 1200, 1260):
+            pts.append((F.leg_in(y) + 9 + (4 if y == 1200 else 0), y))
+        pts += [(F.leg_in(bot) + 10, bot, 1), (F.leg_out(bot) - 10, bot, 1)]
+        for y in (1260, 1200, 1140):
+            pts.append((F.leg_out(y) - 9 - (4 if y == 1200 else 0), y))
+        w = g.spline(pts)
+        slouch = [[(F.leg_out(y) - 6, y - 4), (F.leg_mid(y), y + 6), (F.leg_in(y) + 6, y - 4)] for y in (1150, 1210, 1270)]
+        return [C(w, c, pattern=pat_stripes(shade(c, 0.12), 3, 12, 90, 0.6), details=slouch)]
+    return pair_piece("Socks_7", 30, make)
+
+
+def socks_8():
+    """Cream stockings with a lace top band, above the knee."""
+    def make():
+        c = mix(SKIN, "#FFFFFF", 0.72)
+        s = sock(870)
+        lace = g.intersect(g.rect(200, 866, 340, 900), s)
+        dots = [g.circle(F.leg_out(880) + 6 + 10 * i, 896, 4, 10) for i in range(6)]
+        bx = F.leg_out(884) + 8
+        bow = [C(g.spline([(bx, 884, 1), (bx - 11, 875), (bx - 12, 892)]), PAL["rose"], depth=0, width=3),
+               C(g.spline([(bx, 884, 1), (bx + 11, 875), (bx + 12, 892)]), PAL["rose"], depth=0, width=3)]
+        return [C(s, c, pattern=pat_dots(PAL["pink"], 2, 16), over=[fill(lace, "#FFFFFF", 0.95), fill(dots, PAL["pink"], 0.6)],
+                  details=[[(F.leg_out(880) - 2, 884), (F.leg_in(880) + 2, 884)]])] + bow
+    return pair_piece("Socks_8", 30, make)
+
+
+def socks_9():
+    """Mint mid-calf socks with white polka dots."""
+    def make():
+        return [C(sock(1160), PAL["mint"], pattern=pat_dots("#ffffff", 4.5, 18)),
+                C(g.intersect(g.rect(200, 1156, 340, 1174), sock(1160))[0], shade(PAL["mint"], 0.1), depth=3)]
+    return pair_piece("Socks_9", 30, make)
+
+
+def socks_10():
+    """Argyle knee socks in beige, brown and sky."""
+    def make():
+        s = sock(1020)
+        return [C(s, PAL["beige"], pattern=pat_argyle("#B58A68", "#A9D4F5", 18)),
+                C(g.intersect(g.rect(200, 1016, 340, 1036), s)[0], "#B58A68", depth=3)]
+    return pair_piece("Socks_10", 30, make)
+
+
+SOCKS = {1: socks_1, 2: socks_2, 3: socks_3, 4: socks_4, 5: socks_5, 6: socks_6, 7: socks_7, 8: socks_8, 9: socks_9, 10: socks_10}
+
+
+def draw_socks(n):
+    f = SOCKS.get(n)
+    return [f()] if f else None

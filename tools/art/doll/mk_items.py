@@ -26,6 +26,12 @@ EYES = {
 
 BROWS = {
     0: BrowStyle(),
+    1: BrowStyle(color="#6B4436", arch=0.9, thick=3.0, length=42, y=-3),                    # thin high arch
+    2: BrowStyle(color="#5E3B32", shape="straight", thick=5.2, length=44, y=2, tail=1.1),    # soft straight, full
+    3: BrowStyle(color="#3A2A48", arch=0.7, thick=5.6, length=46, tail=2.0),                 # bold dark arch
+    4: BrowStyle(color="#9A6B4F", arch=0.4, thick=5.0, length=28, y=-2, tail=1.0),           # short round and cute
+    5: BrowStyle(color="#D9A55A", arch=0.5, thick=4.6, length=42, feather=True),             # fluffy feathered blonde
+    6: BrowStyle(color="#7A4A3A", shape="angled", arch=1.0, thick=4.4, length=44, tilt=0.6), # sharp angled
 }
 
 LIPS = {
@@ -40,8 +46,15 @@ LIPS = {
     8: ("o", "#B35FD6", {}),                     # violet idol "oh"
 }
 
-BLUSH = {}
-EARRINGS = {}
+BLUSH = {
+    1: ("round", "#F7A0B8"),       # soft pink rounds
+    2: ("wide", "#FF8A80"),        # sun-kissed coral
+    3: ("freckles", "#FFB08A"),    # peach with freckles
+    4: ("sweep", "#C9A0E8"),       # lavender contour sweep
+    5: ("hearts", "#F27BA0"),      # heart stickers
+    6: ("lines", "#F58DA8"),       # shy lines with a sparkle
+}
+EARRINGS = {1: "pearl", 2: "hoop", 3: "star", 4: "heart", 5: "drop", 6: "cherry"}
 
 
 def draw_eyes(n):
