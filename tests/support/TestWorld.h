@@ -8,6 +8,7 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/audio/Audio.h"
 
 namespace test {
 
@@ -28,5 +29,94 @@ class WorldTest : public ::testing::Test {
   }
   void TearDown() override { engine::World::Reset(); }
 };
+
+// Puts the recording audio back end in place for one test; the previous back end returns after.
+//   test::RecordAudio audio;
+//   source->Play();
+//   EXPECT_EQ(audio->Count(engine::AudioEvent::Kind::Play, "audio/Music"), 1) << audio->Describe();
+class RecordAudio {
+ public:
+  RecordAudio() {
+    auto backend = std::make_unique<engine::RecordingAudioBackend>();
+    recording_ = backend.get();
+    previous_ = engine::Audio::SetBackend(std::move(backend));
+  }
+  ~RecordAudio() { engine::Audio::SetBackend(std::move(previous_)); }
+  RecordAudio(const RecordAudio&) = delete;
+  RecordAudio& operator=(const RecordAudio&) = delete;
+  engine::RecordingAudioBackend* operator->() const { return recording_; }
+  engine::RecordingAudioBackend& operator*() const { return *recording_; }
+
+ private:
+  engine::RecordingAudioBackend* recording_;
+  std::unique_ptr<engine::AudioBackend> previous_;
+};
+
+}  // namespace test
+
+// ---------------------------------------------------------------- files and the game binary
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace test {
+
+// A folder of its own under the system's temp folder, removed with everything in it.
+class TempDir {
+ public:
+  explicit TempDir(const std::string& name) {
+    static std::atomic<int> counter{0};
+    path_ = std::filesystem::temp_directory_path() /
+            ("pinnet-" + name + "-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  ~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  std::string str() const { return path_.string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+inline void WriteFile(const std::filesystem::path& file, const std::string& text) {
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream out(file, std::ios::binary);
+  out << text;
+}
+
+inline std::string ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+struct RunResult {
+  int status = -1;  // as from waitpid
+  std::string out;  // standard output
+};
+
+#ifdef PINNET_BINARY
+// Runs the game binary with `args` (shell words); standard error is dropped.
+inline RunResult RunGame(const std::string& args) {
+  RunResult r;
+  std::string command = std::string("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy '") + PINNET_BINARY + "' " + args + " 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return r;
+  char buffer[4096];
+  size_t n;
+  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) r.out.append(buffer, n);
+  r.status = pclose(pipe);
+  return r;
+}
+#endif
 
 }  // namespace test
