@@ -60,6 +60,32 @@ def body_poly():
     return g.spline(g.sym(half))
 
 
+def bust_piece():
+    """Head and shoulders only: the backdrop of hair and make-up thumbnails."""
+    p = Piece("bust", 10)
+    torso = g.intersect(body_poly(), g.rect(0, 300, 600, 520))
+    nh = F.NECK["half"]
+    chin_shade = fill(g.spline([(300 - nh, 352), (300, 368), (300 + nh, 352), (300 + nh, 392), (300, 402), (300 - nh, 392)]), SKIN_SHADE, 0.9)
+    if torso:
+        p.add(skin_cut(max(torso, key=lambda q: abs(g.area(q))), over=[chin_shade]))
+    _add_head(p)
+    return p
+
+
+def _add_head(p):
+    for left in (True, False):
+        ear = ear_poly(left)
+        e = F.EAR
+        inner = [(e["x"] - 4, 284), (e["x"] - 7, 296), (e["x"] - 2, 308)]
+        if not left:
+            inner = [(F.m(x), y) for x, y in inner]
+        p.add(skin_cut(ear, details=[g.spline(inner, False)], depth=6))
+    head = F.head_outline()
+    nose = g.spline([(296, F.NOSE[1] - 4), (300, F.NOSE[1] + 1), (305, F.NOSE[1] - 3)], False)
+    cheeks = [fill(g.ellipse(F.CX + s * F.CHEEK_DX, F.CHEEK_Y, 20, 11), "#F9B9B4", 0.35) for s in (-1, 1)]
+    p.add(skin_cut(head, details=[nose], depth=16, over=cheeks))
+
+
 def body_piece():
     p = Piece("body", 10)
     knee = F.KNEE
@@ -75,17 +101,7 @@ def body_piece():
     nh = F.NECK["half"]
     chin_shade = fill(g.spline([(300 - nh, 352), (300, 368), (300 + nh, 352), (300 + nh, 392), (300, 402), (300 - nh, 392)]), SKIN_SHADE, 0.9)
     p.add(skin_cut(body_poly(), details=clav + knees, over=[chin_shade]))
-    for left in (True, False):
-        ear = ear_poly(left)
-        e = F.EAR
-        inner = [(e["x"] - 4, 284), (e["x"] - 7, 296), (e["x"] - 2, 308)]
-        if not left:
-            inner = [(F.m(x), y) for x, y in inner]
-        p.add(skin_cut(ear, details=[g.spline(inner, False)], depth=6))
-    head = F.head_outline()
-    nose = g.spline([(296, F.NOSE[1] - 4), (300, F.NOSE[1] + 1), (305, F.NOSE[1] - 3)], False)
-    cheeks = [fill(g.ellipse(F.CX + s * F.CHEEK_DX, F.CHEEK_Y, 20, 11), "#F9B9B4", 0.35) for s in (-1, 1)]
-    p.add(skin_cut(head, details=[nose], depth=16, over=cheeks))
+    _add_head(p)
     return p
 
 

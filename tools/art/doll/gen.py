@@ -181,8 +181,18 @@ def thumb_svg(type_, layers, focus=None, max_scale=1.0, size=240, pad=14):
     k = max(1.0, 0.62 / s)  # keep outlines and details readable when shrunk
     parts = ['<circle cx="120" cy="120" r="112" fill="%s"/>' % BACKDROP[type_]]
     inner = []
+    vx0, vy0 = (0 - tx) / s, (0 - ty) / s
+    vx1, vy1 = (size - tx) / s, (size - ty) / s
     for b in layers:
         for e in b.els:
+            pts = e.points()
+            if pts:
+                ex0 = min(p[0] for p in pts)
+                ex1 = max(p[0] for p in pts)
+                ey0 = min(p[1] for p in pts)
+                ey1 = max(p[1] for p in pts)
+                if ex1 < vx0 or ex0 > vx1 or ey1 < vy0 or ey0 > vy1:
+                    continue
             if k != 1.0 and e.attrs.get("stroke"):
                 e = paper.El(e.kind, e.data, **dict(e.attrs, stroke_width=e.attrs.get("stroke_width", 2) * k))
             r = render(e)
@@ -200,6 +210,9 @@ def main(argv):
     catalogue = items.catalogue()
     body = build_piece(items.body())
     hands = build_piece(items.hands())
+    bust_pc = items.bust()
+    bust_els = bust_pc.elements()
+    bust = Built(bust_pc, bust_els, piece_box(bust_els))  # thumbnails only, not written
     defaults = {it.type: it for it in catalogue if it.n == 0}
     built = {}
     for it in catalogue:
@@ -214,7 +227,7 @@ def main(argv):
     for it in catalogue:
         if it.n == 0 or (only and it.name not in only):
             continue
-        layers, focus, ms = items.thumb_layers(it, built, body, defaults)
+        layers, focus, ms = items.thumb_layers(it, built, bust, defaults)
         write(os.path.join(ASSETS, "art", "thumb", it.name + ".svg"), thumb_svg(it.type, layers, focus, ms))
     # asset lists
     if not only:

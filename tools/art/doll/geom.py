@@ -15,7 +15,7 @@ def _bez(p0, c1, c2, p1, t):
             u * u * u * p0[1] + 3 * u * u * t * c1[1] + 3 * u * t * t * c2[1] + t * t * t * p1[1])
 
 
-def spline(points, closed=True, step=4.0):
+def spline(points, closed=True, step=5.5):
     """Catmull-Rom curve through points. A point (x, y, 1) is a sharp corner."""
     pts = [(float(p[0]), float(p[1])) for p in points]
     corner = [len(p) > 2 and p[2] == 1 for p in points]

@@ -117,28 +117,26 @@ def scrunchie(cx, cy, rx, ry, color):
 
 
 def braid(top, bottom, w, color, n=None):
-    """A braid as overlapping plaits from top to bottom (both points), ending in a tuft and a tie."""
+    """A braid as overlapping plaits leaning left and right in turn, ending in a tuft."""
     length = math.dist(top, bottom)
-    n = n or max(3, int(length / (w * 1.05)))
+    n = n or max(4, int(length / (w * 0.8)))
+    ang = math.degrees(math.atan2(bottom[1] - top[1], bottom[0] - top[0])) - 90
     parts = []
+    seg = length / n
     for i in range(n):
-        t0 = i / n
-        t1 = (i + 1.25) / n
-        p0 = g.lerp_pt(top, bottom, t0)
-        p1 = g.lerp_pt(top, bottom, min(1.0, t1))
+        t = (i + 0.5) / n
+        cx, cy = g.lerp_pt(top, bottom, t)
         side = -1 if i % 2 else 1
-        ww = w * (1 - 0.25 * t0)
-        mid = g.lerp_pt(p0, p1, 0.5)
-        poly = g.spline([(p0[0], p0[1], 1), (mid[0] + side * ww * 0.55, mid[1] - ww * 0.1), (p1[0] + side * ww * 0.25, p1[1]),
-                         (mid[0] - side * ww * 0.45, mid[1] + ww * 0.25)])
-        plait = g.spline([(p0[0] - ww * 0.55, p0[1] + 2), (mid[0], p0[1] - 2), (p0[0] + ww * 0.55, p0[1] + 2), (p1[0] + ww * 0.35, p1[1]),
-                          (p1[0], p1[1] + ww * 0.15), (p1[0] - ww * 0.35, p1[1])])
-        parts.append(Cut(plait, color if i % 2 else shade(color, 0.06), depth=7, shade_amt=0.12,
-                         details=[g.spline([(mid[0] - ww * 0.3, mid[1] - ww * 0.2), (mid[0] + ww * 0.1, mid[1] + ww * 0.15)], False)]))
+        ww = w * (1 - 0.22 * t)
+        ox = side * ww * 0.17
+        plait = g.ellipse(cx + ox, cy, ww * 0.36, seg * 0.78, ang + side * 28, 28)
+        col = color if i % 2 else shade(color, 0.07)
+        crease = [(cx + ox - side * ww * 0.05, cy - seg * 0.35), (cx + ox + side * ww * 0.08, cy + seg * 0.3)]
+        parts.append(Cut(plait, col, depth=6, shade_amt=0.12, details=[crease], width=4))
     bx, by = bottom
-    tuft = g.spline([(bx - w * 0.45, by - 2), (bx + w * 0.45, by - 2), (bx + w * 0.5, by + w * 0.6), (bx + w * 0.15, by + w * 1.0, 1),
-                     (bx, by + w * 0.7), (bx - w * 0.2, by + w * 1.05, 1), (bx - w * 0.55, by + w * 0.6)])
-    parts.append(Cut(tuft, color, depth=6))
+    tuft = g.spline([(bx - w * 0.3, by - 4), (bx + w * 0.3, by - 4), (bx + w * 0.45, by + w * 0.55), (bx + w * 0.15, by + w * 0.95, 1),
+                     (bx, by + w * 0.65), (bx - w * 0.18, by + w * 1.0, 1), (bx - w * 0.45, by + w * 0.55)])
+    parts.insert(0, Cut(tuft, color, depth=6))
     return parts
 
 
@@ -276,8 +274,8 @@ def style_8():
     for sgn in (-1, 1):
         top = (300 + sgn * 104, 300)
         bot = (300 + sgn * 66, 600)
-        parts += braid(top, bot, 34, shade(c, 0.04))
-        tie = g.ellipse(bot[0], bot[1] + 2, 15, 7)
+        parts += braid(top, bot, 40, shade(c, 0.04))
+        tie = g.ellipse(bot[0], bot[1] - 2, 13, 7)
         parts.append(Cut(tie, PAL["teal"], depth=3))
     return pair(8, [hair_cut(back, shade(c, 0.1))], parts)
 

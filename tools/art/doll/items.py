@@ -21,6 +21,10 @@ def hands():
     return body_mod.hands_piece()
 
 
+def bust():
+    return body_mod.bust_piece()
+
+
 def _drawer(t):
     try:
         mod = importlib.import_module(MODULES[t])
@@ -75,4 +79,13 @@ def thumb_layers(it, built, body_b, defaults):
         b = own[0]
         x0, y0, x1, y1 = b.box
         return own, (x0 - 8, y0 - 4, x1 + 8, y1 + 4), 3.0
-    return own, None, 1.2
+    if t == "Bag":
+        if any(b.piece.name.endswith("_back") for b in own):
+            return own, None, 1.4
+        main = [b for b in own if b.piece.name == it.name] or own
+        x0, y0, x1, y1 = main[0].box
+        pad = 24
+        return own, (x0 - pad, y0 - pad, x1 + pad, y1 + pad), 1.8
+    if t == "Necklace":
+        return own, None, 2.6
+    return own, None, 1.4
