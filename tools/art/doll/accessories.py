@@ -329,10 +329,15 @@ def bg_3():
     """University backpack: lavender, showing at the sides, with straps over the shoulders."""
     c = PAL["lavender"]
     pack = g.rrect(170, 436, 430, 744, 64)
-    strap = strap_line([(252, 440), (236, 480), (232, 560), (236, 620)], 12, shade(c, 0.12)) + \
-        strap_line([(348, 440), (364, 480), (368, 560), (364, 620)], 12, shade(c, 0.12))
-    return [Piece("Bag_3_back", 4).add(C(pack, c, depth=16, width=5)), Piece("Bag_3", 58).add(*strap,
-            C(g.rrect(228, 600, 244, 624, 4), GOLD, depth=0, width=2.5), C(g.rrect(356, 600, 372, 624, 4), GOLD, depth=0, width=2.5))]
+    sl = strap_line([(252, 440), (236, 480), (232, 560), (236, 620)], 12, shade(c, 0.12))
+    sr = strap_line([(348, 440), (364, 480), (368, 560), (364, 620)], 12, shade(c, 0.12))
+    handle = [stroke(g.spline([(276, 440), (282, 414), (300, 406), (318, 414), (324, 440)], False), "#ffffff", 10),
+              stroke(g.spline([(276, 440), (282, 414), (300, 406), (318, 414), (324, 440)], False), shade(c, 0.2), 6)]
+    pocket = C(g.rrect(226, 590, 374, 712, 30), tint(c, 0.15), depth=8, width=4,
+               details=[g.spline([(236, 612), (300, 606), (364, 612)], False)])
+    return [Piece("Bag_3_back", 4).add(*handle, C(pack, c, depth=16, width=5), pocket),
+            Piece("Bag_3_strap_left", 58).add(*sl, C(g.rrect(228, 600, 244, 624, 4), GOLD, depth=0, width=2.5)),
+            Piece("Bag_3_strap_right", 58).add(*sr, C(g.rrect(356, 600, 372, 624, 4), GOLD, depth=0, width=2.5))]
 
 
 def bg_4():

@@ -113,8 +113,10 @@ def hands_piece():
     skirts; the cut edge at the wrist has no outline, so the join does not show."""
     from paper import outline as _outline, El, OUTLINE_W
     poly = body_poly()
-    p = Piece("hands", 57)
+    out = []
     for left in (True, False):
+        p = Piece("hand_left" if left else "hand_right", 57)
+        out.append(p)
         region = g.rect(100, HAND_TOP, 206, 905) if left else g.rect(394, HAND_TOP, 500, 905)
         parts = g.intersect(poly, region)
         if not parts:
@@ -135,4 +137,4 @@ def hands_piece():
         cut = Cut(hand, SKIN, shade_amt=0.55, shade_color=SKIN_SHADE, light=False, depth=12, width=0)
         p.add(cut)
         p.add(El("line", [line], stroke="#ffffff", stroke_width=OUTLINE_W))
-    return p
+    return out

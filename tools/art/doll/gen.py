@@ -10,6 +10,7 @@ Previews (full-doll composites and contact sheets) are made by preview.py beside
 import json
 import math
 import os
+import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -75,7 +76,11 @@ def piece_box(els):
     return (math.floor(x0 - MARGIN), math.floor(y0 - MARGIN), math.ceil(x1 + MARGIN), math.ceil(y1 + MARGIN))
 
 
+WRITTEN = set()
+
+
 def write(path, text):
+    WRITTEN.add(os.path.abspath(path))
     os.makedirs(os.path.dirname(path), exist_ok=True)
     old = None
     if os.path.exists(path):
@@ -87,7 +92,10 @@ def write(path, text):
 
 
 def write_json(path, obj):
-    write(path, json.dumps(obj, indent=1) + "\n")
+    text = json.dumps(obj, indent=1)
+    # keep short number pairs on one line: "pos": [0, 12.5]
+    text = re.sub(r"\[\s+(-?[\d.]+),\s+(-?[\d.]+)\s+\]", r"[\1, \2]", text)
+    write(path, text + "\n")
 
 
 class Built:
@@ -209,7 +217,7 @@ def main(argv):
     only = set(argv[argv.index("--only") + 1:]) if "--only" in argv else None
     catalogue = items.catalogue()
     body = build_piece(items.body())
-    hands = build_piece(items.hands())
+    hands = [build_piece(pc) for pc in items.hands()]
     bust_pc = items.bust()
     bust_els = bust_pc.elements()
     bust = Built(bust_pc, bust_els, piece_box(bust_els))  # thumbnails only, not written
@@ -222,7 +230,7 @@ def main(argv):
             built[pc.name] = build_piece(pc)
         write_json(os.path.join(ASSETS, "DOLL", "MakeUp" if it.type in MAKEUPS else "Outfit", it.name + ".json"),
                    item_template(it, built))
-    write_json(os.path.join(ASSETS, "DOLL", "Pinnet.json"), pinnet_template([body, hands]))
+    write_json(os.path.join(ASSETS, "DOLL", "Pinnet.json"), pinnet_template([body] + hands))
     # thumbnails
     for it in catalogue:
         if it.n == 0 or (only and it.name not in only):
@@ -239,7 +247,15 @@ def main(argv):
             write_json(os.path.join(ASSETS, "ASSET", "Thumbnail_%s.json" % set_name), {"entries": th})
         wd = [{"name": "Item_%d" % (i + 1), "sprite": "art/thumb/%s_%d" % (t, n)} for i, (t, n) in enumerate(WARDROBE)]
         write_json(os.path.join(ASSETS, "ASSET", "Thumbnail_Wardrobe.json"), {"entries": wd})
-    print("%d items, %d pictures" % (len(catalogue), len(built) + 1))
+        # drop pictures and templates of items that are no longer drawn
+        for sub in (("art", "doll"), ("art", "thumb"), ("DOLL", "Outfit"), ("DOLL", "MakeUp")):
+            folder = os.path.join(ASSETS, *sub)
+            for fn in sorted(os.listdir(folder)):
+                p = os.path.abspath(os.path.join(folder, fn))
+                if p not in WRITTEN and fn.endswith((".svg", ".json")):
+                    os.remove(p)
+                    print("removed", os.path.relpath(p, ROOT))
+    print("%d items, %d pictures" % (len(catalogue), len(built) + 1 + len(hands)))
 
 
 if __name__ == "__main__":

@@ -82,7 +82,7 @@ def thumb_layers(it, built, body_b, defaults):
     if t == "Bag":
         if any(b.piece.name.endswith("_back") for b in own):
             return own, None, 1.4
-        main = [b for b in own if b.piece.name == it.name] or own
+        main = [b for b in own if b.piece.name == it.name] or [b for b in own if "strap" not in b.piece.name] or own
         x0, y0, x1, y1 = main[0].box
         pad = 24
         return own, (x0 - pad, y0 - pad, x1 + pad, y1 + pad), 1.8
