@@ -8,7 +8,6 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/World.h"
-#include "engine/audio/Audio.h"
 
 namespace test {
 
@@ -28,28 +27,6 @@ class WorldTest : public ::testing::Test {
     engine::World::Reset();
   }
   void TearDown() override { engine::World::Reset(); }
-};
-
-// Puts the recording audio back end in place for one test; the previous back end returns after.
-//   test::RecordAudio audio;
-//   source->Play();
-//   EXPECT_EQ(audio->Count(engine::AudioEvent::Kind::Play, "audio/Music"), 1) << audio->Describe();
-class RecordAudio {
- public:
-  RecordAudio() {
-    auto backend = std::make_unique<engine::RecordingAudioBackend>();
-    recording_ = backend.get();
-    previous_ = engine::Audio::SetBackend(std::move(backend));
-  }
-  ~RecordAudio() { engine::Audio::SetBackend(std::move(previous_)); }
-  RecordAudio(const RecordAudio&) = delete;
-  RecordAudio& operator=(const RecordAudio&) = delete;
-  engine::RecordingAudioBackend* operator->() const { return recording_; }
-  engine::RecordingAudioBackend& operator*() const { return *recording_; }
-
- private:
-  engine::RecordingAudioBackend* recording_;
-  std::unique_ptr<engine::AudioBackend> previous_;
 };
 
 }  // namespace test
