@@ -269,7 +269,8 @@ def ht_10():
         leaves.append(C(g.rotate(g.ellipse(x, y, 14, 6), x, y, a + 60), "#8FD18A", depth=0, width=3))
     cols = [PAL["pink"], "#FFFFFF", PAL["lavender"], PAL["butter"], PAL["coral"], "#FFFFFF", PAL["pink"]]
     flowers = []
-    for i, (x, y) in enumerate(arcp[::8][:9]):
+    picks = [arcp[int(round(k * (len(arcp) - 1) / 8))] for k in range(9)]
+    for i, (x, y) in enumerate(picks):
         r = 21 if i % 2 == 0 else 16
         c = cols[i % len(cols)]
         flowers.append(C(g.flower(x, y, r, 5 if i % 2 else 6, i * 20), c, depth=4, width=3))
