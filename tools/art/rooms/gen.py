@@ -349,18 +349,21 @@ def build():
                 write(p, thumb_svg(lk))
                 keep.add(p)
                 thumbs.append({"name": tn, "sprite": "art/rooms/thumb/" + tn})
-        write(os.path.join(ASSETS, "ROOM", "Room_%d.json" % rid),
-              json.dumps(template(room), indent=1, ensure_ascii=False) + "\n")
-        write(os.path.join(ASSETS, "art", "story", "Story_%d.svg" % rid), story_svg(room))
+        p = os.path.join(ASSETS, "ROOM", "Room_%d.json" % rid)
+        write(p, json.dumps(template(room), indent=1, ensure_ascii=False) + "\n")
+        keep.add(p)
+        p = os.path.join(ASSETS, "art", "story", "Story_%d.svg" % rid)
+        write(p, story_svg(room))
+        keep.add(p)
         misc.append({"name": "Room_%d" % rid, "template": "ROOM/Room_%d" % rid})
     write(os.path.join(ASSETS, "ASSET", "Misc.json"), asset_list(misc))
     write(os.path.join(ASSETS, "ASSET", "Thumbnail_Decoration.json"), asset_list(thumbs))
     # pictures of looks that no longer exist would linger unnoticed
-    for sub in ("", "thumb"):
-        d = os.path.join(ASSETS, "art", "rooms", sub)
+    for d, pat in ((os.path.join(ASSETS, "art", "rooms"), r".*\.svg"), (os.path.join(ASSETS, "art", "rooms", "thumb"), r".*\.svg"),
+                   (os.path.join(ASSETS, "ROOM"), r"Room_\d+\.json"), (os.path.join(ASSETS, "art", "story"), r"Story_\d+\.svg")):
         for f in sorted(os.listdir(d)):
             p = os.path.join(d, f)
-            if f.endswith(".svg") and p not in keep:
+            if re.fullmatch(pat, f) and p not in keep:
                 os.remove(p)
 
 
