@@ -11,7 +11,8 @@
 
 namespace spine {
 
-// Four outfit types with free and paid rows, two make-up types, a wardrobe, two rooms.
+// Four outfit types with free and paid rows, two make-up types, a wardrobe, two rooms. Table
+// texts end without a line break, as the table format asks.
 inline const char* kOutfitTable =
     "ID\tItemType\tItemID\tPaymentType\tPrice\tScore\n"
     "1\t1\t1\t0\t0\t10\n"
@@ -20,24 +21,24 @@ inline const char* kOutfitTable =
     "4\t2\t1\t2\t0\t10\n"
     "5\t2\t2\t0\t0\t10\n"
     "6\t4\t7\t0\t0\t20\n"
-    "7\t9\t1\t3\t0\t5\n";
+    "7\t9\t1\t3\t0\t5";
 inline const char* kMakeupTable =
     "ID\tItemType\tItemID\tPaymentType\tPrice\tScore\n"
     "1\t1\t1\t0\t0\t3\n"
     "2\t1\t2\t0\t0\t3\n"
-    "3\t5\t4\t1\t150\t3\n";
+    "3\t5\t4\t1\t150\t3";
 inline const char* kWardrobeTable =
     "ID\tItemType\tItemID\tPaymentType\tPrice\tScore\n"
     "11\t1\t1\t0\t0\t1\n"
     "12\t1\t2\t2\t0\t1\n"
-    "13\t4\t1\t0\t0\t1\n";
+    "13\t4\t1\t0\t0\t1";
 inline const char* kDecorationTable =
     "ID\tName\tRoom\tType\tStar\tOptionPayment1\tOptionPayment2\tOptionPayment3\n"
     "1\tBed\t1\t1\t1\t0\t0\t2\n"
     "2\tLamp\t1\t2\t2\t0\t2\t-1\n"
     "3\tRug\t1\t3\t2\t0\t2\t2\n"
     "4\tSofa\t2\t1\t3\t0\t0\t2\n"
-    "5\tShelf\t2\t2\t3\t0\t0\t2\n";
+    "5\tShelf\t2\t2\t3\t0\t0\t2";
 inline const char* kGameConfig = R"({
   "availableRoom": 2,
   "defaultProfileName": "Tester",
