@@ -3,12 +3,16 @@
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/Template.h"
+#include "engine/anim/Register.h"
+#include "engine/audio/Audio.h"
 
 namespace app {
 
-void RegisterComponents() {}
+void RegisterComponents() { engine::RegisterAnimationAndAudio(); }
 
 void BuildWorld() {
+  // Opens the sound device (silent when headless or without one); the quit step closes it.
+  engine::StartAudio();
   auto scene = engine::LoadTemplate("Scene");
   if (!scene) {
     engine::Log::Error("the scene template 'Scene' is missing from the content folder");

@@ -8,6 +8,7 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/audio/Audio.h"
 
 namespace test {
 
@@ -95,5 +96,27 @@ inline RunResult RunGame(const std::string& args) {
   return r;
 }
 #endif
+
+// Puts the recording audio back end in place for one test; the previous back end returns after.
+//   test::RecordAudio audio;
+//   source->Play();
+//   EXPECT_EQ(audio->Count(engine::AudioEvent::Kind::Play, "audio/Music"), 1) << audio->Describe();
+class RecordAudio {
+ public:
+  RecordAudio() {
+    auto backend = std::make_unique<engine::RecordingAudioBackend>();
+    recording_ = backend.get();
+    previous_ = engine::Audio::SetBackend(std::move(backend));
+  }
+  ~RecordAudio() { engine::Audio::SetBackend(std::move(previous_)); }
+  RecordAudio(const RecordAudio&) = delete;
+  RecordAudio& operator=(const RecordAudio&) = delete;
+  engine::RecordingAudioBackend* operator->() const { return recording_; }
+  engine::RecordingAudioBackend& operator*() const { return *recording_; }
+
+ private:
+  engine::RecordingAudioBackend* recording_;
+  std::unique_ptr<engine::AudioBackend> previous_;
+};
 
 }  // namespace test
