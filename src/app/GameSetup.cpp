@@ -5,14 +5,20 @@
 #include "engine/Template.h"
 #include "engine/anim/Register.h"
 #include "engine/audio/Audio.h"
+#include "engine/render/Presentation.h"
 
 namespace app {
 
-void RegisterComponents() { engine::RegisterAnimationAndAudio(); }
+void RegisterComponents() {
+  engine::RegisterAnimationAndAudio();
+  engine::RegisterPresentation();
+}
 
 void BuildWorld() {
   // Opens the sound device (silent when headless or without one); the quit step closes it.
   engine::StartAudio();
+  // Canvases, input to the UI, layout and drawing; the quit step stops it.
+  engine::StartPresentation();
   auto scene = engine::LoadTemplate("Scene");
   if (!scene) {
     engine::Log::Error("the scene template 'Scene' is missing from the content folder");

@@ -1,0 +1,315 @@
+#include "engine/render/DrawList.h"
+
+#include <climits>
+
+#include "engine/App.h"
+#include "engine/World.h"
+#include "engine/render/Canvas.h"
+
+namespace engine {
+
+namespace {
+
+struct Item {
+  DrawComponent* comp = nullptr;
+  GameObject* obj = nullptr;
+  DrawContext ctx;
+  PixelRect bounds;
+  int key = 0;
+  bool raycastable = false;
+};
+
+struct Batch {
+  int order = 0;
+  int seq = 0;
+  float cameraDepth = 0;
+  bool culled = false;
+  std::vector<Item> items;
+};
+
+struct Walk {
+  Affine2 world;
+  Affine2 map;  // world -> pixels
+  float alpha = 1;
+  bool blocks = true;
+  bool clipped = false;
+  PixelRect clip;
+  bool outerClipped = false;
+  PixelRect outerClip;
+  bool hasMask = false;
+  PixelRect maskRect;
+  int batch = -1;
+  float layoutScale = 1;
+  bool inSortingGroup = false;
+  float cameraDepth = 0;
+  bool culled = false;
+};
+
+struct State {
+  std::vector<Batch> batches;
+  size_t used = 0;
+  std::vector<int> order;
+  int seq = 0;
+  int screenH = 0;
+  Color clear = Color::FromRGBA(0xFFF4EAFF);
+};
+State& S() {
+  static State s;
+  return s;
+}
+
+// Pixels (y down) of the target from world units for a camera.
+Affine2 PixelMap(const Camera* cam) {
+  Affine2 screen = Camera::ScreenMatrix(cam);  // y up
+  float h = static_cast<float>(App::ScreenHeight());
+  Affine2 flip{1, 0, 0, -1, 0, h};
+  return flip * screen;
+}
+
+int NewBatch(int order, float depth, bool culled) {
+  auto& s = S();
+  if (s.used == s.batches.size()) s.batches.emplace_back();
+  Batch& b = s.batches[s.used];
+  b.items.clear();
+  b.order = order;
+  b.seq = s.seq++;
+  b.cameraDepth = depth;
+  b.culled = culled;
+  return static_cast<int>(s.used++);
+}
+
+PixelRect RectBounds(const Affine2& toPixel, const Rect& r) {
+  Vector2 c[4] = {toPixel.Apply({r.x, r.y}), toPixel.Apply({r.x, r.y + r.height}),
+                  toPixel.Apply({r.x + r.width, r.y + r.height}), toPixel.Apply({r.x + r.width, r.y})};
+  return PixelRect::Bounds(c, 4);
+}
+
+// Stable insertion sort by key: ranges are short (a doll, a canvas) and mostly in order already.
+void SortRange(std::vector<Item>& items, size_t begin, size_t end) {
+  bool sorted = true;
+  for (size_t i = begin + 1; i < end && sorted; ++i)
+    if (items[i].key < items[i - 1].key) sorted = false;
+  if (sorted) return;
+  for (size_t i = begin + 1; i < end; ++i) {
+    if (items[i].key >= items[i - 1].key) continue;
+    Item tmp = items[i];
+    size_t j = i;
+    while (j > begin && items[j - 1].key > tmp.key) {
+      items[j] = items[j - 1];
+      --j;
+    }
+    items[j] = tmp;
+  }
+}
+
+void Visit(GameObject* g, Walk st) {
+  if (!g->activeSelf() || g->IsDestroyed()) return;
+  auto& s = S();
+  st.world = st.world * g->transform().LocalMatrix();
+
+  DrawComponent* draws[12];
+  int n = 0;
+  Canvas* canvas = nullptr;
+  SortingGroup* sorting = nullptr;
+  bool masks = false;
+  for (auto& c : g->components()) {
+    if (c->IsDestroyed()) continue;
+    auto* d = dynamic_cast<DrawComponent*>(c.get());
+    if (!d) continue;
+    DrawKind k = d->drawKind();
+    if (k == DrawKind::Canvas) {
+      canvas = static_cast<Canvas*>(d);
+      if (!canvas->enabled()) return;  // a switched-off canvas hides its subtree
+      continue;
+    }
+    if (!d->enabled()) continue;
+    if (k == DrawKind::SortingGroup) sorting = static_cast<SortingGroup*>(d);
+    if (n < 12) draws[n++] = d;
+  }
+
+  if (canvas && st.batch >= 0 && !canvas->overrideSorting) canvas = nullptr;  // part of its parent
+  if (canvas) {
+    if (canvas->isRootCanvas()) {
+      Camera* cam = canvas->DrawCamera();
+      st.map = PixelMap(cam);
+      st.cameraDepth = cam ? cam->depth : 0;
+      st.culled = cam && !cam->DrawsLayer(g->layer);
+      st.layoutScale = canvas->scaleFactor();
+    }
+    st.batch = NewBatch(canvas->sortingOrder, st.cameraDepth, st.culled);
+    st.inSortingGroup = false;
+  } else if (st.batch < 0) {
+    // Not under a canvas yet: only canvases further down draw.
+    for (auto& child : g->children()) Visit(child.get(), st);
+    return;
+  }
+
+  const Affine2 toPixel = st.map * st.world;
+  // Groups first: they apply to this node's own graphics too.
+  for (int i = 0; i < n; ++i) {
+    if (draws[i]->drawKind() != DrawKind::CanvasGroup) continue;
+    auto* grp = static_cast<CanvasGroup*>(draws[i]);
+    st.alpha = grp->ignoreParentGroups ? grp->alpha : st.alpha * grp->alpha;
+    if (!grp->blocksRaycasts) st.blocks = false;
+  }
+  Batch* batch = &s.batches[st.batch];
+  for (int i = 0; i < n; ++i) {
+    DrawKind k = draws[i]->drawKind();
+    if (k != DrawKind::Graphic && k != DrawKind::Particles) continue;
+    Item it;
+    it.comp = draws[i];
+    it.obj = g;
+    it.ctx.toPixel = toPixel;
+    it.ctx.worldToPixel = st.map;
+    it.ctx.alpha = st.alpha;
+    it.ctx.layoutScale = st.layoutScale;
+    it.ctx.clipped = st.clipped;
+    it.ctx.clip = st.clip;
+    if (k == DrawKind::Graphic) {
+      auto* gr = static_cast<Graphic*>(draws[i]);
+      it.key = st.inSortingGroup ? gr->sortingOrder : 0;
+      it.raycastable = gr->raycastTarget && st.blocks;
+      it.bounds = RectBounds(toPixel, g->transform().rect());
+      if (auto* img = dynamic_cast<Image*>(gr); img && img->cutout && st.hasMask) {
+        it.ctx.clipped = st.outerClipped;
+        it.ctx.clip = st.outerClip;
+        it.ctx.holed = true;
+        it.ctx.hole = st.maskRect;
+      }
+    } else {
+      it.bounds = {-1e9f, -1e9f, 1e9f, 1e9f};
+    }
+    batch->items.push_back(it);
+  }
+  for (int i = 0; i < n; ++i) {
+    DrawKind k = draws[i]->drawKind();
+    if (k != DrawKind::RectMask && k != DrawKind::Mask) continue;
+    PixelRect r = RectBounds(toPixel, g->transform().rect());
+    st.outerClipped = st.clipped;
+    st.outerClip = st.clip;
+    st.clip = st.clipped ? PixelRect::Intersect(st.clip, r) : r;
+    st.clipped = true;
+    st.hasMask = true;
+    st.maskRect = r;
+    masks = true;
+  }
+  if (masks) {
+    // A mask's own graphic is not clipped by itself but shows only when asked to.
+    for (int i = 0; i < n; ++i)
+      if (draws[i]->drawKind() == DrawKind::Mask && !static_cast<Mask*>(draws[i])->showMaskGraphic)
+        for (auto& it : batch->items)
+          if (it.obj == g && it.comp->drawKind() == DrawKind::Graphic) it.ctx.alpha = 0;
+  }
+
+  size_t groupStart = batch->items.size();
+  int myBatch = st.batch;
+  if (sorting) st.inSortingGroup = true;
+  for (auto& child : g->children()) Visit(child.get(), st);
+  if (sorting) {
+    auto& items = s.batches[myBatch].items;  // the vector may have moved
+    // Items of this group sort by their keys; the group then sorts as one unit by its order.
+    SortRange(items, groupStart, items.size());
+    for (size_t i = groupStart; i < items.size(); ++i) items[i].key = sorting->sortingOrder;
+  }
+}
+
+}  // namespace
+
+void DrawList::Build() {
+  auto& s = S();
+  for (size_t i = 0; i < s.used; ++i) s.batches[i].items.clear();
+  s.used = 0;
+  s.seq = 0;
+  s.screenH = App::ScreenHeight();
+  Walk root;
+  for (auto& r : World::Roots()) Visit(r.get(), root);
+  for (size_t i = 0; i < s.used; ++i) SortRange(s.batches[i].items, 0, s.batches[i].items.size());
+  // Batches by camera depth, then sorting order, then the order they were met.
+  s.order.clear();
+  for (size_t i = 0; i < s.used; ++i) s.order.push_back(static_cast<int>(i));
+  auto less = [&](int a, int b) {
+    const Batch& x = s.batches[a];
+    const Batch& y = s.batches[b];
+    if (x.cameraDepth != y.cameraDepth) return x.cameraDepth < y.cameraDepth;
+    if (x.order != y.order) return x.order < y.order;
+    return x.seq < y.seq;
+  };
+  for (size_t i = 1; i < s.order.size(); ++i) {
+    int v = s.order[i];
+    size_t j = i;
+    while (j > 0 && less(v, s.order[j - 1])) {
+      s.order[j] = s.order[j - 1];
+      --j;
+    }
+    s.order[j] = v;
+  }
+  // The frame's background: the lowest clearing camera's colour.
+  s.clear = Color::FromRGBA(0xFFF4EAFF);
+  Camera* first = Camera::main();
+  if (first && first->clearFlags == Camera::Clear::SolidColor) s.clear = first->backgroundColor;
+}
+
+void DrawList::Draw() {
+  auto& s = S();
+  const PixelRect screen{0, 0, static_cast<float>(Renderer::Width()), static_cast<float>(Renderer::Height())};
+  for (int bi : s.order) {
+    Batch& b = s.batches[bi];
+    if (b.culled) continue;
+    for (auto& it : b.items) {
+      if (it.ctx.alpha <= 0.001f) continue;
+      if (!it.bounds.Overlaps(screen)) continue;
+      if (it.ctx.clipped) {
+        if (it.ctx.clip.Empty() || !it.bounds.Overlaps(it.ctx.clip)) continue;
+        Renderer::SetClip(&it.ctx.clip);
+      } else {
+        Renderer::SetClip(nullptr);
+      }
+      it.comp->Draw(it.ctx);
+    }
+  }
+  Renderer::SetClip(nullptr);
+}
+
+void DrawList::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& out, const GameObject* ignore) {
+  auto& s = S();
+  out.clear();
+  Vector2 px{screenPoint.x, static_cast<float>(s.screenH) - screenPoint.y};
+  for (size_t oi = s.order.size(); oi-- > 0;) {
+    Batch& b = s.batches[s.order[oi]];
+    for (size_t i = b.items.size(); i-- > 0;) {
+      Item& it = b.items[i];
+      if (!it.raycastable) continue;
+      if (it.ctx.clipped && !it.ctx.clip.Contains(px)) continue;
+      if (it.ctx.holed && it.ctx.hole.Contains(px)) continue;
+      auto* gr = static_cast<Graphic*>(it.comp);
+      if (!gr->isActiveAndEnabled()) continue;
+      Affine2 inv = it.ctx.toPixel.Inverse();
+      if (std::fabs(it.ctx.toPixel.Determinant()) < 1e-12f) continue;  // folded flat
+      if (!gr->HitTest(inv.Apply(px))) continue;
+      if (ignore) {
+        bool inside = false;
+        for (const GameObject* p = it.obj; p; p = p->parent())
+          if (p == ignore) inside = true;
+        if (inside) continue;
+      }
+      out.push_back({it.obj, gr, static_cast<int>(out.size()), screenPoint});
+    }
+  }
+}
+
+void DrawList::Clear() {
+  auto& s = S();
+  s.batches.clear();
+  s.used = 0;
+  s.order.clear();
+}
+
+size_t DrawList::ItemCount() {
+  size_t n = 0;
+  for (size_t i = 0; i < S().used; ++i) n += S().batches[i].items.size();
+  return n;
+}
+
+Color DrawList::ClearColor() { return S().clear; }
+
+}  // namespace engine

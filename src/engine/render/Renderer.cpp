@@ -1,0 +1,435 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/App.h"
+#include "engine/Assets.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+
+namespace engine {
+
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex), "Vertex must match SDL_Vertex");
+
+PixelRect PixelRect::Bounds(const Vector2* p, int n) {
+  PixelRect r{p[0].x, p[0].y, p[0].x, p[0].y};
+  for (int i = 1; i < n; ++i) {
+    r.x0 = std::min(r.x0, p[i].x);
+    r.y0 = std::min(r.y0, p[i].y);
+    r.x1 = std::max(r.x1, p[i].x);
+    r.y1 = std::max(r.y1, p[i].y);
+  }
+  return r;
+}
+
+namespace {
+
+struct SizedTexture {
+  int w = 0, h = 0;
+  SDL_Texture* texture = nullptr;
+  int64_t lastFrame = 0;
+};
+
+struct SpriteRecord {
+  std::string bytes;  // the SVG or PNG file
+  bool loaded = false;
+  bool failed = false;
+  std::vector<SizedTexture> sizes;
+};
+
+struct State {
+  SDL_Renderer* renderer = nullptr;
+  bool ownRenderer = false;  // the off-screen software renderer
+  SDL_Surface* surface = nullptr;
+  int width = 0, height = 0;
+  uint64_t generation = 1;
+  int64_t frame = 0;
+  SDL_Texture* white = nullptr;
+  std::unordered_map<std::string, SpriteRecord> sprites;
+  size_t textureBytes = 0;
+  size_t budget = size_t(160) << 20;
+  // batch
+  SDL_Texture* batchTexture = nullptr;
+  std::vector<Vertex> verts;
+  std::vector<int> indices;
+  bool clipOn = false;
+  SDL_Rect clip{0, 0, 0, 0};
+  Renderer::Stats stats;
+  bool imgInit = false;
+};
+State& S() {
+  static State s;
+  return s;
+}
+
+void FreeSpriteTextures() {
+  auto& s = S();
+  for (auto& [path, rec] : s.sprites) {
+    for (auto& t : rec.sizes)
+      if (t.texture) SDL_DestroyTexture(t.texture);
+    rec.sizes.clear();
+  }
+  s.textureBytes = 0;
+  if (s.white) SDL_DestroyTexture(s.white);
+  s.white = nullptr;
+}
+
+void DropTarget() {
+  auto& s = S();
+  s.verts.clear();
+  s.indices.clear();
+  s.batchTexture = nullptr;
+  FreeSpriteTextures();
+  if (s.ownRenderer && s.renderer) SDL_DestroyRenderer(s.renderer);
+  if (s.surface) SDL_FreeSurface(s.surface);
+  s.renderer = nullptr;
+  s.surface = nullptr;
+  s.ownRenderer = false;
+  s.width = s.height = 0;
+  s.clipOn = false;
+  ++s.generation;
+}
+
+SDL_Texture* MakeTexture(SDL_Surface* surface) {
+  SDL_Texture* t = SDL_CreateTextureFromSurface(S().renderer, surface);
+  if (!t) {
+    Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  return t;
+}
+
+bool LoadRecord(const Sprite& sprite, SpriteRecord& rec) {
+  if (rec.loaded) return !rec.failed;
+  rec.loaded = true;
+  if (!Resources::ReadFile(sprite.file, rec.bytes)) {
+    Log::Error("cannot read picture " + sprite.file.string());
+    rec.failed = true;
+  }
+  return !rec.failed;
+}
+
+SDL_Surface* Rasterise(const Sprite& sprite, const SpriteRecord& rec, int w, int h) {
+  SDL_RWops* rw = SDL_RWFromConstMem(rec.bytes.data(), static_cast<int>(rec.bytes.size()));
+  if (!rw) return nullptr;
+  SDL_Surface* surf = sprite.vector ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_Load_RW(rw, 0);
+  SDL_RWclose(rw);
+  if (!surf) Log::Error("cannot rasterise " + sprite.file.string() + ": " + IMG_GetError());
+  return surf;
+}
+
+}  // namespace
+
+bool Renderer::EnsureTarget() {
+  auto& s = S();
+  if (!s.imgInit) {
+    IMG_Init(IMG_INIT_PNG);
+    s.imgInit = true;
+  }
+  if (SDL_Renderer* window = App::WindowRenderer()) {
+    if (s.renderer != window) {
+      DropTarget();
+      s.renderer = window;
+    }
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(window, &w, &h);
+    s.width = w;
+    s.height = h;
+    if (w != App::ScreenWidth() || h != App::ScreenHeight()) App::SetScreenSize(w, h);
+    return true;
+  }
+  int w = std::max(1, App::ScreenWidth()), h = std::max(1, App::ScreenHeight());
+  if (s.renderer && s.ownRenderer && s.width == w && s.height == h) return true;
+  DropTarget();
+  s.surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s.surface) {
+    Log::Error(std::string("cannot make the off-screen surface: ") + SDL_GetError());
+    return false;
+  }
+  s.renderer = SDL_CreateSoftwareRenderer(s.surface);
+  if (!s.renderer) {
+    Log::Error(std::string("cannot make the off-screen renderer: ") + SDL_GetError());
+    SDL_FreeSurface(s.surface);
+    s.surface = nullptr;
+    return false;
+  }
+  s.ownRenderer = true;
+  s.width = w;
+  s.height = h;
+  SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
+  return true;
+}
+
+void Renderer::Shutdown() {
+  DropTarget();
+  S().sprites.clear();
+}
+
+SDL_Renderer* Renderer::Target() { return S().renderer; }
+SDL_Surface* Renderer::OffscreenSurface() { return S().surface; }
+int Renderer::Width() { return S().width; }
+int Renderer::Height() { return S().height; }
+uint64_t Renderer::Generation() { return S().generation; }
+const Renderer::Stats& Renderer::FrameStats() { return S().stats; }
+int64_t Renderer::FrameNumber() { return S().frame; }
+size_t Renderer::TextureBytes() { return S().textureBytes; }
+void Renderer::SetTextureBudget(size_t bytes) { S().budget = bytes; }
+
+void Renderer::BeginFrame(Color clear) {
+  auto& s = S();
+  ++s.frame;
+  s.stats = {};
+  if (!s.renderer) return;
+  SDL_RenderSetClipRect(s.renderer, nullptr);
+  s.clipOn = false;
+  auto to8 = [](float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); };
+  SDL_SetRenderDrawColor(s.renderer, to8(clear.r), to8(clear.g), to8(clear.b), 255);
+  SDL_RenderClear(s.renderer);
+}
+
+void Renderer::EndFrame() {
+  auto& s = S();
+  Flush();
+  if (s.renderer) SDL_RenderSetClipRect(s.renderer, nullptr);
+  s.clipOn = false;
+  if (s.textureBytes <= s.budget) return;
+  // Over budget: drop the least recently drawn rasterisations (never those of this frame).
+  struct Candidate {
+    int64_t frame;
+    SpriteRecord* rec;
+    size_t index;
+  };
+  std::vector<Candidate> all;
+  for (auto& [path, rec] : s.sprites)
+    for (size_t i = 0; i < rec.sizes.size(); ++i)
+      if (rec.sizes[i].lastFrame < s.frame) all.push_back({rec.sizes[i].lastFrame, &rec, i});
+  std::sort(all.begin(), all.end(), [](const Candidate& a, const Candidate& b) { return a.frame < b.frame; });
+  std::vector<std::pair<SpriteRecord*, SDL_Texture*>> drop;
+  size_t bytes = s.textureBytes;
+  for (auto& c : all) {
+    if (bytes <= s.budget * 3 / 4) break;
+    auto& t = c.rec->sizes[c.index];
+    bytes -= static_cast<size_t>(t.w) * t.h * 4;
+    drop.push_back({c.rec, t.texture});
+  }
+  for (auto& [rec, tex] : drop) {
+    auto it = std::find_if(rec->sizes.begin(), rec->sizes.end(), [&](const SizedTexture& t) { return t.texture == tex; });
+    if (it == rec->sizes.end()) continue;
+    s.textureBytes -= static_cast<size_t>(it->w) * it->h * 4;
+    SDL_DestroyTexture(it->texture);
+    rec->sizes.erase(it);
+  }
+}
+
+void Renderer::Flush() {
+  auto& s = S();
+  if (s.indices.empty() || !s.renderer) {
+    s.verts.clear();
+    s.indices.clear();
+    return;
+  }
+  SDL_RenderGeometry(s.renderer, s.batchTexture, reinterpret_cast<const SDL_Vertex*>(s.verts.data()),
+                     static_cast<int>(s.verts.size()), s.indices.data(), static_cast<int>(s.indices.size()));
+  s.stats.drawCalls++;
+  s.stats.triangles += static_cast<int>(s.indices.size() / 3);
+  s.verts.clear();
+  s.indices.clear();
+}
+
+void Renderer::SetClip(const PixelRect* clip) {
+  auto& s = S();
+  if (!s.renderer) return;
+  if (!clip) {
+    if (!s.clipOn) return;
+    Flush();
+    SDL_RenderSetClipRect(s.renderer, nullptr);
+    s.clipOn = false;
+    return;
+  }
+  SDL_Rect r;
+  r.x = static_cast<int>(std::lround(clip->x0));
+  r.y = static_cast<int>(std::lround(clip->y0));
+  r.w = std::max(0, static_cast<int>(std::lround(clip->x1)) - r.x);
+  r.h = std::max(0, static_cast<int>(std::lround(clip->y1)) - r.y);
+  if (s.clipOn && r.x == s.clip.x && r.y == s.clip.y && r.w == s.clip.w && r.h == s.clip.h) return;
+  Flush();
+  s.clip = r;
+  s.clipOn = true;
+  SDL_RenderSetClipRect(s.renderer, &r);
+}
+
+void Renderer::DrawTriangles(SDL_Texture* texture, const Vertex* v, int vertexCount, const int* indices, int indexCount) {
+  auto& s = S();
+  if (!s.renderer || vertexCount <= 0 || indexCount <= 0) return;
+  if (texture != s.batchTexture) {
+    Flush();
+    s.batchTexture = texture;
+  }
+  int base = static_cast<int>(s.verts.size());
+  s.verts.insert(s.verts.end(), v, v + vertexCount);
+  for (int i = 0; i < indexCount; ++i) s.indices.push_back(base + indices[i]);
+}
+
+void Renderer::DrawQuad(SDL_Texture* texture, const Vector2 p[4], const Vector2 uv[4], Color c) {
+  auto to8 = [](float x) { return static_cast<uint8_t>(std::lround(Clamp01(x) * 255.0f)); };
+  uint8_t r = to8(c.r), g = to8(c.g), b = to8(c.b), a = to8(c.a);
+  if (a == 0) return;
+  Vertex v[4];
+  for (int i = 0; i < 4; ++i) v[i] = {p[i].x, p[i].y, r, g, b, a, uv[i].x, uv[i].y};
+  // Unrotated quads far larger than the target (full-screen overlays) are cut to it first:
+  // the software rasteriser loses precision on huge triangles.
+  auto& s = S();
+  float W = static_cast<float>(s.width), H = static_cast<float>(s.height);
+  bool axisAligned = p[0].x == p[1].x && p[2].x == p[3].x && p[1].y == p[2].y && p[0].y == p[3].y;
+  if (axisAligned && (std::min(p[0].x, p[2].x) < -W || std::max(p[0].x, p[2].x) > 2 * W ||
+                      std::min(p[0].y, p[1].y) < -H || std::max(p[0].y, p[1].y) > 2 * H)) {
+    float x0 = p[0].x, x1 = p[2].x, y0 = p[1].y, y1 = p[0].y;  // corners ul (x0, y0), lr (x1, y1)
+    float u0 = uv[1].x, u1 = uv[2].x, v0 = uv[1].y, v1 = uv[0].y;
+    auto cut = [](float a0, float a1, float t0, float t1, float lo, float hi, float& o0, float& o1, float& s0, float& s1) {
+      float dir = a1 >= a0 ? 1.0f : -1.0f;
+      float c0 = dir > 0 ? std::max(a0, lo) : std::min(a0, hi), c1 = dir > 0 ? std::min(a1, hi) : std::max(a1, lo);
+      float span = a1 - a0;
+      s0 = span != 0 ? t0 + (t1 - t0) * (c0 - a0) / span : t0;
+      s1 = span != 0 ? t0 + (t1 - t0) * (c1 - a0) / span : t1;
+      o0 = c0;
+      o1 = c1;
+    };
+    float nx0, nx1, ny0, ny1, nu0, nu1, nv0, nv1;
+    cut(x0, x1, u0, u1, -2, W + 2, nx0, nx1, nu0, nu1);
+    cut(y0, y1, v0, v1, -2, H + 2, ny0, ny1, nv0, nv1);
+    if ((nx1 - nx0) * (x1 - x0) <= 0 || (ny1 - ny0) * (y1 - y0) <= 0) return;
+    v[0] = {nx0, ny1, r, g, b, a, nu0, nv1};
+    v[1] = {nx0, ny0, r, g, b, a, nu0, nv0};
+    v[2] = {nx1, ny0, r, g, b, a, nu1, nv0};
+    v[3] = {nx1, ny1, r, g, b, a, nu1, nv1};
+  }
+  static const int idx[6] = {0, 1, 2, 0, 2, 3};
+  DrawTriangles(texture, v, 4, idx, 6);
+}
+
+SDL_Texture* Renderer::WhiteTexture() {
+  auto& s = S();
+  if (!s.renderer) return nullptr;
+  if (!s.white) {
+    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(surf, nullptr, SDL_MapRGBA(surf->format, 255, 255, 255, 255));
+    s.white = MakeTexture(surf);
+    SDL_FreeSurface(surf);
+  }
+  return s.white;
+}
+
+SpriteImage Renderer::GetSprite(const Sprite& sprite, int w, int h, SizeTracker* tracker) {
+  auto& s = S();
+  if (!s.renderer) return {};
+  auto it = s.sprites.find(sprite.path);
+  if (it == s.sprites.end()) it = s.sprites.emplace(sprite.path, SpriteRecord{}).first;
+  SpriteRecord& rec = it->second;
+  if (!LoadRecord(sprite, rec)) return {};
+
+  if (!sprite.vector) {
+    // A bitmap has one texture at its own size, scaled when drawn.
+    if (rec.sizes.empty()) {
+      SDL_Surface* surf = Rasterise(sprite, rec, 0, 0);
+      if (!surf) {
+        rec.failed = true;
+        return {};
+      }
+      SizedTexture t{surf->w, surf->h, MakeTexture(surf), s.frame};
+      SDL_FreeSurface(surf);
+      if (!t.texture) return {};
+      s.textureBytes += static_cast<size_t>(t.w) * t.h * 4;
+      rec.sizes.push_back(t);
+    }
+    rec.sizes[0].lastFrame = s.frame;
+    return {rec.sizes[0].texture, rec.sizes[0].w, rec.sizes[0].h};
+  }
+
+  w = std::clamp(w, 1, 4096);
+  h = std::clamp(h, 1, 4096);
+  if (tracker && tracker->frame != s.frame) {
+    tracker->frame = s.frame;
+    if (tracker->w == w && tracker->h == h) {
+      ++tracker->stableFrames;
+    } else {
+      tracker->w = w;
+      tracker->h = h;
+      tracker->stableFrames = 0;
+    }
+  }
+  SizedTexture* best = nullptr;
+  float bestScore = 1e9f;
+  for (auto& t : rec.sizes) {
+    if (t.w == w && t.h == h) {
+      t.lastFrame = s.frame;
+      return {t.texture, t.w, t.h};
+    }
+    // Prefer a larger picture (scaled down stays sharp) of the same shape.
+    float ratio = std::sqrt(static_cast<float>(t.w) * t.h / (static_cast<float>(w) * h));
+    float score = ratio >= 1 ? ratio - 1 : (1 / ratio - 1) * 2;
+    if (std::fabs(static_cast<float>(t.w) / t.h - static_cast<float>(w) / h) > 0.05f * w / h) score += 10;
+    if (score < bestScore) {
+      bestScore = score;
+      best = &t;
+    }
+  }
+  bool animating = tracker && tracker->stableFrames < 2;
+  if (best && animating && bestScore < 1.0f) {
+    best->lastFrame = s.frame;
+    return {best->texture, best->w, best->h};
+  }
+  SDL_Surface* surf = Rasterise(sprite, rec, w, h);
+  if (!surf) return best ? SpriteImage{best->texture, best->w, best->h} : SpriteImage{};
+  SizedTexture t{surf->w, surf->h, MakeTexture(surf), s.frame};
+  SDL_FreeSurface(surf);
+  if (!t.texture) return {};
+  s.textureBytes += static_cast<size_t>(t.w) * t.h * 4;
+  s.stats.rasterised++;
+  rec.sizes.push_back(t);
+  return {t.texture, t.w, t.h};
+}
+
+SDL_Texture* Renderer::CreateTexture(SDL_Surface* surface) {
+  if (!S().renderer || !surface) return nullptr;
+  return MakeTexture(surface);
+}
+
+void Renderer::DestroyTexture(SDL_Texture* texture, uint64_t generation) {
+  if (!texture || generation != S().generation) return;  // gone with its renderer already
+  if (S().batchTexture == texture) Flush();
+  SDL_DestroyTexture(texture);
+}
+
+std::string Renderer::SavePng(const std::string& path) {
+  auto& s = S();
+  Flush();
+  if (!s.renderer) return "no renderer to take a screenshot from";
+  SDL_RenderFlush(s.renderer);
+  SDL_Surface* shot = nullptr;
+  bool own = false;
+  if (s.surface) {
+    shot = s.surface;
+  } else {
+    shot = SDL_CreateRGBSurfaceWithFormat(0, s.width, s.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!shot) return std::string("cannot make a screenshot surface: ") + SDL_GetError();
+    own = true;
+    if (SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) {
+      SDL_FreeSurface(shot);
+      return std::string("cannot read the frame: ") + SDL_GetError();
+    }
+  }
+  std::string error;
+  if (IMG_SavePNG(shot, path.c_str()) != 0) error = "cannot write " + path + ": " + IMG_GetError();
+  if (own) SDL_FreeSurface(shot);
+  return error;
+}
+
+}  // namespace engine

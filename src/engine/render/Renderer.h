@@ -1,0 +1,104 @@
+#pragma once
+// The one renderer over SDL_Renderer: the window's renderer, or a software renderer over an
+// off-screen surface when headless. Draws textured triangles with a tint, clipped to a pixel
+// rectangle; caches sprites rasterised at the pixel size they are drawn at.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/Math.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace engine {
+
+class Sprite;
+
+// A rectangle in target pixels, y down (SDL's convention).
+struct PixelRect {
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool Empty() const { return x1 <= x0 || y1 <= y0; }
+  bool Contains(Vector2 p) const { return p.x >= x0 && p.x < x1 && p.y >= y0 && p.y < y1; }
+  bool Overlaps(const PixelRect& o) const { return o.x0 < x1 && o.x1 > x0 && o.y0 < y1 && o.y1 > y0; }
+  static PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
+    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+  }
+  static PixelRect Bounds(const Vector2* p, int n);
+};
+
+// Same layout as SDL_Vertex.
+struct Vertex {
+  float x, y;
+  uint8_t r, g, b, a;
+  float u, v;
+};
+
+// A rasterised picture owned by the renderer's cache (valid for the current frame).
+struct SpriteImage {
+  SDL_Texture* texture = nullptr;
+  int width = 0, height = 0;
+  explicit operator bool() const { return texture != nullptr; }
+};
+
+// Remembers the size one graphic asked for. While that size keeps changing (a scale
+// animation), the nearest cached rasterisation is drawn scaled; once it has held still for a
+// couple of frames, the picture is rasterised at the exact size.
+struct SizeTracker {
+  int w = 0, h = 0;
+  int stableFrames = 0;
+  int64_t frame = -1;
+};
+
+class Renderer {
+ public:
+  // The target: the window's renderer, or (headless) a software renderer over a surface of
+  // App::ScreenWidth() x ScreenHeight(). Made on first use; false when there is none.
+  static bool EnsureTarget();
+  // Frees every cached texture and the off-screen surface.
+  static void Shutdown();
+  static SDL_Renderer* Target();
+  static SDL_Surface* OffscreenSurface();
+  static int Width();
+  static int Height();
+  // Changes whenever textures made earlier became invalid (a new target).
+  static uint64_t Generation();
+
+  static void BeginFrame(Color clear);
+  static void EndFrame();
+
+  // Clip rectangle for what follows; null for none.
+  static void SetClip(const PixelRect* clip);
+  // Textured (or, with a null texture, plain) triangles; batched until the texture or clip changes.
+  static void DrawTriangles(SDL_Texture* texture, const Vertex* v, int vertexCount, const int* indices, int indexCount);
+  // A quad by its corners in pixels (lower-left, upper-left, upper-right, lower-right of the
+  // picture) and their texture coordinates.
+  static void DrawQuad(SDL_Texture* texture, const Vector2 corners[4], const Vector2 uv[4], Color tint);
+  static void Flush();
+  // A small opaque white texture for plain colour quads.
+  static SDL_Texture* WhiteTexture();
+
+  // A sprite rasterised at w x h pixels (SVG), or its picture (PNG). Cached by (sprite, size)
+  // with a budget of texture memory; the least recently drawn go first.
+  static SpriteImage GetSprite(const Sprite& sprite, int w, int h, SizeTracker* tracker = nullptr);
+  static size_t TextureBytes();
+  static void SetTextureBudget(size_t bytes);
+
+  // Textures for other drawing components (text); destroyed with DestroyTexture.
+  static SDL_Texture* CreateTexture(SDL_Surface* surface);
+  static void DestroyTexture(SDL_Texture* texture, uint64_t generation);
+
+  // Writes what the target holds now as a PNG. Empty on success, else what went wrong.
+  static std::string SavePng(const std::string& path);
+
+  struct Stats {
+    int drawCalls = 0;
+    int triangles = 0;
+    int rasterised = 0;  // sprites rasterised this frame
+  };
+  static const Stats& FrameStats();
+  static int64_t FrameNumber();
+};
+
+}  // namespace engine
