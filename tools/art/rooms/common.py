@@ -1,6 +1,6 @@
 """Room building blocks shared by the rooms: walls, floors, windows, doors and the odd
 bits of clutter that a bare room starts with."""
-from kit import (F, S, Flat, Piece, circle, dark, ellipse, light, line, linear, mix, poly,
+from kit import (F, S, Flat, dot, Piece, circle, dark, ellipse, light, line, linear, mix, poly,
                  polyline, rect, rpoly, rrect, smooth, sparkle, band, radial)
 
 W, H = 1800, 1400
@@ -30,7 +30,7 @@ def wall(base, y1, stripe=None, stripe_w=64, gap=64, dots=None, top=None):
         while y < y1:
             x = (step / 2 if row % 2 else step) - step / 2
             while x < W + step:
-                f.add(F(circle(x, y, r), c))
+                f.add(dot(x, y, r, c))
                 x += step
             y += step * 0.8
             row += 1

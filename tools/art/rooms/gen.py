@@ -5,8 +5,8 @@ story pictures and the Misc / Thumbnail_Decoration asset lists.
     python3 tools/art/rooms/gen.py                  write everything under assets/
     python3 tools/art/rooms/gen.py --preview DIR [--doll] [STATE ...]
         compose whole rooms into DIR for a look (nothing under assets/ changes).
-        STATE: locked | 1 | 2 | 3 | mix | digits, one per slot in type order (0 = locked);
-        default: locked 1 2 3 mix. --doll draws the doll where the home screen stands her
+        STATE: locked | 1 | 2 | 3 | mix | digits, one per slot in type order (0 = locked;
+        used for the rooms with that many slots); default: locked 1 2 3 mix. --doll draws the doll where the home screen stands her
         and the first screenful as a frame.
 
 Deterministic: the same sources give byte-identical files.
@@ -87,6 +87,31 @@ def look_of(room, slot, o):
     return None
 
 
+# The background is cut into vertical strips: a whole room rasterised at a phone's pixel
+# density would be wider than many GPUs allow for one texture. Strips overlap by a little so
+# no seam shows at fractional scales (they are opaque, so the overlap draws the same pixels).
+STRIPS = [("left", 0, 600), ("middle", 600, 1200), ("right", 1200, 1800)]
+STRIP_PAD = 2
+
+
+def strip_svg(room, x0, x1):
+    a, b = x0 - STRIP_PAD, x1 + STRIP_PAD
+    doc = Doc(b - a, H)
+    els = []
+    for e in background(room).elements():
+        bb = e.bbox()
+        if not bb or bb[2] < a or bb[0] > b:
+            continue
+        if bb[0] < a or bb[2] > b:
+            # cut at the strip's edges, so the file holds only what it shows
+            e = kit.cut_x(e, a, b)
+            if e is None:
+                continue
+        els.append(e)
+    doc.add([e.transform(m_translate(-a, 0), 1) for e in els])
+    return doc.svg()
+
+
 def background(room):
     if "_bg" not in room:
         room["_bg"] = room["background"]()
@@ -131,14 +156,17 @@ def template(room):
         }
     order = room["depth"]
     assert sorted(order) == sorted(s["key"] for s in room["slots"]), "depth order must name every slot once"
-    bg = background(room)
     return {
         "name": "Room_%d" % rid,
         "rect": {"anchor": "center", "pivot": [0.5, 0.5], "pos": [0, 0], "size": [W, H]},
         "components": [{"type": "UIRoom", "slotDecorations": decorations}],
         "children": [
             {"name": "background", "rect": {"anchor": "stretch", "size": [0, 0]},
-             "components": [{"type": "Image", "sprite": "art/rooms/%s_bg" % room["prefix"], "raycastTarget": False}]},
+             "children": [{"name": part, "rect": {"anchor": "center", "pos": [(x0 + x1) / 2 - W / 2, 0],
+                                                  "size": [x1 - x0 + 2 * STRIP_PAD, H]},
+                           "components": [{"type": "Image", "sprite": "art/rooms/%s_bg_%s" % (room["prefix"], part),
+                                           "raycastTarget": False}]}
+                          for part, x0, x1 in STRIPS]},
             # slot nodes are in drawing order (back to front); the component lists them by type
             {"name": "slots", "rect": {"anchor": "stretch", "size": [0, 0]},
              "children": [slot_nodes[k] for k in order]},
@@ -246,9 +274,7 @@ def doll_group():
 
 def sprite_svgs(room):
     """The picture of every sprite the template names, exactly as it is written out."""
-    bg = Doc(W, H)
-    bg.add(background(room).elements())
-    out = {"art/rooms/%s_bg" % room["prefix"]: bg.svg()}
+    out = {"art/rooms/%s_bg_%s" % (room["prefix"], part): strip_svg(room, x0, x1) for part, x0, x1 in STRIPS}
     for slot, o, lk in looks(room):
         out["art/rooms/" + sprite_name(room, slot["key"], o)] = cropped_svg(lk)
     return out
@@ -300,6 +326,8 @@ def preview(out_dir, wanted, doll):
     files = []
     for room in ROOMS:
         for want in wanted:
+            if re.fullmatch(r"[0-3]+", want) and len(want) > 1 and len(want) != len(room["slots"]):
+                continue  # a digit string names one slot per type, so it fits only rooms of that size
             st = state_of(room, want)
             svg = compose_template(room, st)
             if doll:
@@ -333,12 +361,10 @@ def build():
         rid = room["id"]
         for t, slot in enumerate(room["slots"], 1):
             assert slot["type"] == t, "slot types must run 1..N in order"
-        bg = background(room)
-        doc = Doc(W, H)
-        doc.add(bg.elements())
-        p = os.path.join(ASSETS, "art", "rooms", "%s_bg.svg" % room["prefix"])
-        write(p, doc.svg())
-        keep.add(p)
+        for part, x0, x1 in STRIPS:
+            p = os.path.join(ASSETS, "art", "rooms", "%s_bg_%s.svg" % (room["prefix"], part))
+            write(p, strip_svg(room, x0, x1))
+            keep.add(p)
         for slot, o, lk in looks(room):
             p = os.path.join(ASSETS, "art", "rooms", sprite_name(room, slot["key"], o) + ".svg")
             write(p, cropped_svg(lk))
@@ -367,6 +393,69 @@ def build():
                 os.remove(p)
 
 
+def check():
+    """Read back what was written and test it the way the game will use it."""
+    problems = []
+
+    def svg_size(sprite):
+        p = os.path.join(ASSETS, sprite + ".svg")
+        if not os.path.exists(p):
+            return None
+        with open(p, encoding="utf-8") as f:
+            m = re.search(r'width="([\d.]+)" height="([\d.]+)" viewBox="0 0 ([\d.]+) ([\d.]+)"', f.read(400))
+        if not m or m.group(1) != m.group(3) or m.group(2) != m.group(4):
+            problems.append("%s: width/height and viewBox differ" % p)
+            return None
+        return [float(m.group(1)), float(m.group(2))]
+
+    for room in ROOMS:
+        name = "Room_%d" % room["id"]
+        path = os.path.join(ASSETS, "ROOM", name + ".json")
+        with open(path, encoding="utf-8") as f:
+            tpl = json.load(f)
+        where = "ROOM/%s" % name
+        if tpl["name"] != name or tpl["rect"]["size"] != [W, H]:
+            problems.append("%s: root must be %s of %dx%d" % (where, name, W, H))
+        nodes = {}
+
+        def walk(node, prefix):
+            for c in node.get("children", []):
+                p = prefix + c["name"]
+                nodes[p] = c
+                walk(c, p + "/")
+        walk(tpl, "")
+        for p, node in nodes.items():
+            for comp in node.get("components", []):
+                if comp.get("type") == "Image":
+                    size = svg_size(comp["sprite"])
+                    if size is None:
+                        problems.append("%s/%s: picture %s is missing" % (where, p, comp["sprite"]))
+                    elif node["rect"].get("anchor") != "stretch" and [float(v) for v in node["rect"]["size"]] != size:
+                        problems.append("%s/%s: rect %s but the picture is %s" % (where, p, node["rect"]["size"], size))
+        slots = tpl["components"][0]["slotDecorations"]
+        if len(slots) != len(room["slots"]):
+            problems.append("%s: %d slot entries for %d decoration types" % (where, len(slots), len(room["slots"])))
+        for t, sd in enumerate(slots, 1):
+            opts = sd["options"]
+            if len(opts) != 4 or opts[1] is None:
+                problems.append("%s: type %d needs entries 0..3 and an option 1" % (where, t))
+            for o, p in enumerate(opts):
+                if p is not None and p not in nodes:
+                    problems.append("%s: type %d option %d names %s, which is not in the template" % (where, t, o, p))
+                elif p is not None and nodes[p].get("active", True) != (o == 0):
+                    problems.append("%s: %s should start %s" % (where, p, "shown" if o == 0 else "hidden"))
+            for o in (1, 2, 3):
+                tn = "art/rooms/thumb/Room_%d_%d_%d" % (room["id"], t, o)
+                if (opts[o] is not None) != (svg_size(tn) is not None):
+                    problems.append("%s: thumbnail %s and option %d disagree" % (where, tn, o))
+    with open(os.path.join(ASSETS, "ASSET", "Thumbnail_Decoration.json"), encoding="utf-8") as f:
+        for e in json.load(f)["entries"]:
+            if e and svg_size(e["sprite"]) is None:
+                problems.append("ASSET/Thumbnail_Decoration: %s has no picture" % e["name"])
+    if problems:
+        raise SystemExit("room content problems:\n  " + "\n  ".join(problems))
+
+
 def asset_list(entries):
     return "{ \"entries\": [\n" + ",\n".join("  " + json.dumps(e, ensure_ascii=False) for e in entries) + "\n] }\n"
 
@@ -386,6 +475,7 @@ def main(argv):
     if argv:
         raise SystemExit(__doc__)
     build()
+    check()
 
 
 if __name__ == "__main__":

@@ -513,8 +513,69 @@ def F(path, color, opacity=None, rule=None):
     return El(path, fill=color, opacity=opacity, rule=rule)
 
 
+def dot(x, y, r, color, opacity=None):
+    """A round dot as a tiny round-capped stroke: a tenth of the bytes of a circle path."""
+    return El(Path().M(x, y).L(x + 0.1, y), stroke=color, width=2 * r, opacity=opacity)
+
+
 def S(path, color, width, opacity=None, cap="round", join="round", dash=None):
     return El(path, stroke=color, width=width, opacity=opacity, cap=cap, join=join, dash=dash)
+
+
+def _touch(a, b, pad=1.0):
+    return not (a[2] + pad < b[0] or b[2] + pad < a[0] or a[3] + pad < b[1] or b[3] + pad < a[1])
+
+
+def _cut_run(pl, a, b):
+    """Pieces of an open polyline inside a <= x <= b."""
+    runs, cur = [], []
+    for i in range(len(pl) - 1):
+        (x1, y1), (x2, y2) = pl[i], pl[i + 1]
+        t0, t1 = 0.0, 1.0
+        dx = x2 - x1
+        if abs(dx) < 1e-12:
+            if x1 < a or x1 > b:
+                t0, t1 = 1, 0
+        else:
+            ta, tb = (a - x1) / dx, (b - x1) / dx
+            lo, hi = min(ta, tb), max(ta, tb)
+            t0, t1 = max(t0, lo), min(t1, hi)
+        if t0 > t1:
+            if len(cur) > 1:
+                runs.append(cur)
+            cur = []
+            continue
+        p = (x1 + dx * t0, y1 + (y2 - y1) * t0)
+        q = (x1 + dx * t1, y1 + (y2 - y1) * t1)
+        if not cur or math.dist(cur[-1], p) > 1e-6:
+            if len(cur) > 1:
+                runs.append(cur)
+            cur = [p]
+        cur.append(q)
+        if t1 < 1:
+            runs.append(cur)
+            cur = []
+    if len(cur) > 1:
+        runs.append(cur)
+    return runs
+
+
+def cut_x(e, a, b):
+    """The element limited to a <= x <= b: fills are clipped exactly, strokes are cut along
+    their line with flat ends, so nothing reaches past a straight cut."""
+    if e.stroke is None:
+        p = clip(e.path, [(a, -1e5), (b, -1e5), (b, 1e5), (a, 1e5)])
+        return El(p, e.fill, None, 0, e.opacity, e.rule) if p.cmds else None
+    out = Path()
+    closed = any(c[0] == "Z" for c in e.path.cmds)
+    for pl in e.path.flatten():
+        if closed:
+            pl = pl + [pl[0]]
+        for run in _cut_run(pl, a, b):
+            out = out + polyline(run)
+    if not out.cmds:
+        return None
+    return El(out, e.fill, e.stroke, e.width, e.opacity, e.rule, "butt", e.join, e.dash)
 
 
 class Doc:
@@ -550,24 +611,43 @@ class Doc:
         return "url(#%s)" % self._ids[key]
 
     def add(self, els):
+        # Neighbouring paths with the same paint whose boxes do not touch are written as one
+        # path: the picture is the same and the file has far fewer elements.
+        pend_attrs, pend_d, pend_boxes = None, [], []
+
+        def flush():
+            if pend_attrs is not None:
+                self.body.append('<path d="%s" %s/>' % ("".join(pend_d), pend_attrs))
+
         for e in els:
             if not e.path.cmds:
                 continue
-            a = ['d="%s"' % e.path.d()]
-            if e.stroke is not None:
-                a.append('fill="%s"' % (self.paint(e.fill) if e.fill is not None else "none"))
-                a.append('stroke="%s" stroke-width="%s" stroke-linejoin="%s" stroke-linecap="%s"'
-                         % (self.paint(e.stroke), fmt(e.width), e.join, e.cap))
-                if e.dash:
-                    a.append('stroke-dasharray="%s"' % " ".join(fmt(v) for v in e.dash))
-            else:
-                a.append('fill="%s"' % self.paint(e.fill))
-            if e.rule:
-                a.append('fill-rule="%s"' % e.rule)
-            if e.opacity is not None and e.opacity < 1:
-                a.append('opacity="%.3g"' % e.opacity)
-            self.body.append("<path %s/>" % " ".join(a))
+            attrs = self._attrs(e)
+            bb = e.bbox()
+            if attrs == pend_attrs and not any(_touch(bb, q) for q in pend_boxes):
+                pend_d.append(e.path.d())
+                pend_boxes.append(bb)
+                continue
+            flush()
+            pend_attrs, pend_d, pend_boxes = attrs, [e.path.d()], [bb]
+        flush()
         return self
+
+    def _attrs(self, e):
+        a = []
+        if e.stroke is not None:
+            a.append('fill="%s"' % (self.paint(e.fill) if e.fill is not None else "none"))
+            a.append('stroke="%s" stroke-width="%s" stroke-linejoin="%s" stroke-linecap="%s"'
+                     % (self.paint(e.stroke), fmt(e.width), e.join, e.cap))
+            if e.dash:
+                a.append('stroke-dasharray="%s"' % " ".join(fmt(v) for v in e.dash))
+        else:
+            a.append('fill="%s"' % self.paint(e.fill))
+        if e.rule:
+            a.append('fill-rule="%s"' % e.rule)
+        if e.opacity is not None and e.opacity < 1:
+            a.append('opacity="%.3g"' % e.opacity)
+        return " ".join(a)
 
     def svg(self):
         head = '<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">' % (

@@ -5,7 +5,7 @@ the rug under her feet, the dressing table and the door. Options come in three f
 that mix well: sweet pink, fresh mint and dreamy lavender."""
 import math
 
-from kit import (F, S, Flat, Group, Path, Piece, band, bow, circle, dark, ellipse, fluffy,
+from kit import (F, S, Flat, dot, Group, Path, Piece, band, bow, circle, dark, ellipse, fluffy,
                  heart, light, line, linear, mix, pillow, poly, polyline, radial, rect, rpoly,
                  rrect, scallop_rect, scatter, shade_of, smooth, sparkle, star)
 import common
@@ -575,7 +575,7 @@ def curtains_1():
                (cx - sgn * 92, 700), (cx - sgn * 120, 810), (cx - sgn * 60, 826), (cx + sgn * 8, 810), (cx + sgn * 2, 560)]
         pan = rpoly(pts, [0, 20, 60, 60, 80, 40, 40, 20, 60])
         p.part(pan, PINK)
-        p.add(scatter(pan, 40, 40, lambda x, y, i: F(circle(x, y, 6), "#FFFFFF", opacity=0.9), margin=10))
+        p.add(scatter(pan, 40, 40, lambda x, y, i: dot(x, y, 6, "#FFFFFF", opacity=0.9), margin=10))
         for k in range(3):
             xx = cx - sgn * (30 + k * 38)
             p.add(S(smooth([(xx, ROD_Y + 40), (cx - sgn * (12 + k * 14), 520)], closed=False), dark(PINK, 0.1), 5))

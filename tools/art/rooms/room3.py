@@ -5,7 +5,7 @@ and the crystal chandelier over the doll, the jewellery stand, the velvet pouf i
 vanity mirror. Families: pink and gold glamour, fresh mint and light wood, lavender boudoir."""
 import math
 
-from kit import (F, S, Flat, Group, Path, Piece, band, bow, circle, dark, ellipse, heart, light,
+from kit import (F, S, Flat, dot, Group, Path, Piece, band, bow, circle, dark, ellipse, heart, light,
                  line, linear, mix, pillow, poly, polyline, radial, rect, rpoly, rrect, scallop_rect,
                  scatter, shade_of, light_of, smooth, sparkle, star)
 import common
@@ -73,7 +73,7 @@ def lattice():
             x = i * step + (step / 2 if j % 2 else 0)
             y = j * step / 2
             if y < FLOOR - 220:
-                f.add(F(circle(x, y, 6), "#EFCFE2"))
+                f.add(dot(x, y, 6, "#EFCFE2"))
     return f
 
 
