@@ -22,6 +22,19 @@ struct FakeTint : Component, TintTarget {
   }
 };
 struct OtherTint : FakeTint {};
+// Plays a state from its Update, as screens do.
+struct Cue : Component {
+  Animator* animator = nullptr;
+  const char* state = nullptr;
+  void Update() override {
+    if (state) animator->Play(state);
+    state = nullptr;
+  }
+};
+struct EnableCounter : Component {
+  int enables = 0;
+  void OnEnable() override { ++enables; }
+};
 
 std::shared_ptr<Template> Make(const std::string& json) {
   auto t = std::make_shared<Template>();
@@ -55,6 +68,7 @@ class AnimatorTest : public test::WorldTest {
     RegisterAnimationAndAudio();
     ComponentRegistry::Register<FakeTint>("FakeTint");
     ComponentRegistry::Register<OtherTint>("OtherTint");
+    ComponentRegistry::Register<EnableCounter>("EnableCounter");
   }
   GameObject* Build(const std::string& json) {
     GameObject* g = Instantiate(Make(json));
@@ -104,6 +118,15 @@ TEST_F(AnimatorTest, PlayingAStateByNameRestartsItFromItsStart) {
   EXPECT_FLOAT_EQ(icon->color.a, 0);
   test::RunFrames(1);
   EXPECT_NEAR(panel->transform().localScale.x, 0.5f + 0.5f / 30, 1e-4f) << "one frame of 1/60 s after the restart";
+
+  // Played during a frame, the state shows its first pose in that frame and moves from the next.
+  auto* cue = root->AddComponent<Cue>();
+  cue->animator = anim;
+  cue->state = "Show";
+  test::RunFrames(1);
+  EXPECT_FLOAT_EQ(panel->transform().localScale.x, 0.5f);
+  test::RunFrames(1);
+  EXPECT_NEAR(panel->transform().localScale.x, 0.5f + 0.5f / 30, 1e-4f);
 }
 
 TEST_F(AnimatorTest, ActiveTrackStepsAtItsKeyWithoutBlending) {
@@ -117,6 +140,15 @@ TEST_F(AnimatorTest, ActiveTrackStepsAtItsKeyWithoutBlending) {
   EXPECT_FALSE(badge->activeSelf());
   test::RunFrames(1);  // 0.25 s
   EXPECT_TRUE(badge->activeSelf());
+
+  // A default state that switches a child on while its parent is being switched on.
+  GameObject* popup = Build(R"({"name": "Popup", "active": false, "components": [{"type": "Animator",
+      "defaultState": "Open", "states": {"Open": {"tracks": [{"path": "close", "property": "active",
+      "keys": [[0, true]]}]}}}], "children": [{"name": "close", "active": false, "components": [{"type": "EnableCounter"}]}]})");
+  auto* counter = popup->Find("close")->GetComponent<EnableCounter>();
+  popup->SetActive(true);
+  EXPECT_TRUE(popup->Find("close")->activeInHierarchy());
+  EXPECT_EQ(counter->enables, 1);
 }
 
 TEST_F(AnimatorTest, NonLoopingStateRaisesItsEndOnceAndHandsOverToItsNextState) {
