@@ -400,17 +400,20 @@ def plant_locked():
     return p
 
 
-def leaf_monstera(cx, cy, s, ang):
-    """A split heart-shaped leaf, pointing along ang (degrees, 0 = right, 90 = up)."""
-    pts = [(0, 0), (0.35, -0.55), (0.9, -0.55), (1.25, -0.1), (1.05, 0.0), (1.3, 0.25), (1.0, 0.45),
-           (1.12, 0.62), (0.7, 0.7), (0.55, 0.45), (0.35, 0.6), (0.12, 0.35)]
-    a = math.radians(-ang)
-    ca, sa = math.cos(a), math.sin(a)
-    out = []
-    for (u, v) in pts:
-        x, y = u * s, v * s * 0.9
-        out.append((cx + x * ca - y * sa, cy + x * sa + y * ca))
-    return smooth(out, t=0.6), (cx, cy), (cx + 1.05 * s * ca, cy + 1.05 * s * sa)
+def big_leaf(base, L, Wd, ang):
+    """A broad tropical leaf from its stem end along ang (degrees, 0 = right, 90 = up): the
+    outline, its midrib and the cuts along both edges."""
+    a = math.radians(ang)
+    ux, uy = math.cos(a), -math.sin(a)
+    nx, ny = -uy, ux
+
+    def P(u, v):
+        return (base[0] + ux * u * L + nx * v * Wd, base[1] + uy * u * L + ny * v * Wd)
+    outline = smooth([P(0, 0), P(0.12, 0.42), P(0.5, 0.58), P(0.86, 0.32), P(1.0, 0), P(0.86, -0.32),
+                      P(0.5, -0.58), P(0.12, -0.42)], t=0.9)
+    rib = line(P(0.05, 0), P(0.9, 0))
+    cuts = [line(P(t, s * 0.12), P(t + 0.08, s * w)) for t, w in ((0.28, 0.44), (0.48, 0.46), (0.66, 0.34)) for s in (-1, 1)]
+    return outline, rib, cuts, P(0.02, 0)
 
 
 def plant_1():
@@ -421,18 +424,20 @@ def plant_1():
         p.bar(line((x, 990), (x + d * 14, 1084)), dark(WOOD, 0.06), 12)
     p.layer()
     p.part(rrect(PL_CX - 66, 980, 132, 18, 6), WOOD)
+    leaves = [((PL_CX - 60, 790), 130, 70, 150), ((PL_CX + 50, 760), 140, 74, 40), ((PL_CX - 20, 700), 150, 80, 105),
+              ((PL_CX + 60, 860), 110, 60, 10), ((PL_CX - 80, 870), 110, 60, 175), ((PL_CX + 20, 680), 120, 66, 70)]
+    p.layer(outline=3)
+    for (b, L, Wd, ang) in leaves:
+        p.bar(smooth([(PL_CX, 900), ((PL_CX + b[0]) / 2, (900 + b[1]) / 2 + 20), b], closed=False), "#4E9C74", 6)
     p.layer()
-    leaves = [(PL_CX - 4, 880, 120, 110), (PL_CX, 860, 118, 70), (PL_CX + 6, 880, 110, 30), (PL_CX - 6, 840, 112, 145),
-              (PL_CX, 820, 120, 88), (PL_CX + 4, 900, 100, 0), (PL_CX - 6, 900, 96, 175)]
-    for (x, y, s, ang) in leaves:
-        q, a, b = leaf_monstera(x, y, s, ang)
-        p.bar(line((PL_CX, 900), a), "#5BAF86", 6)
-    p.layer()
-    for i, (x, y, s, ang) in enumerate(leaves):
-        q, a, b = leaf_monstera(x, y, s, ang)
-        c = "#6CC396" if i % 2 else "#5BB78A"
-        p.part(q, c)
-        p.add(S(line(a, b), dark(c, 0.16), 3, opacity=0.7))
+    for i, (b, L, Wd, ang) in enumerate(leaves):
+        outline, rib, cuts, _ = big_leaf(b, L, Wd, ang)
+        c = "#6CC396" if i % 2 else "#55B184"
+        p.part(outline, c)
+        p.add(F(shade_of(outline, 0.3), dark(c, 0.08)))
+        p.add(S(rib, dark(c, 0.2), 4))
+        for cu in cuts:
+            p.add(S(cu, "#3F8A63", 4))
     p.layer()
     pot = rpoly([(PL_CX - 58, 896), (PL_CX + 58, 896), (PL_CX + 46, 984), (PL_CX - 46, 984)], 10)
     p.part(pot, "#FFFFFF", shade="#EFEAF0")

@@ -450,11 +450,6 @@ def chandelier_locked():
     p.part(b, "#FFF6D2")
     p.add(F(circle(CH_CX - 10, 220, 5), "#FFFFFF", opacity=0.9))
     p.add(S(polyline([(CH_CX - 6, 180), (CH_CX - 6, 204), (CH_CX, 212), (CH_CX + 6, 204), (CH_CX + 6, 180)]), "#E8C26A", 3))
-    # a cobweb in the corner of the ceiling rose
-    p.layer(outline=0)
-    for k in range(4):
-        a = math.radians(200 + k * 25)
-        p.add(S(line((CH_CX, -4), (CH_CX + 60 * math.cos(a), -4 - 60 * math.sin(a) * -1)), "#DCD5E0", 2))
     return p
 
 
