@@ -1,12 +1,15 @@
 #pragma once
 // A clean world with the presentation running: a 720 x 1280 headless screen, canvases, pointer
 // input and drawing into the off-screen surface (drawing only when a test asks for it).
+#include <SDL.h>
+
 #include "support/TestWorld.h"
 
 #include "engine/Input.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/Presentation.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
 
 namespace test {
@@ -56,6 +59,27 @@ class PresentationTest : public WorldTest {
     g->transform().anchoredPosition = pos;
     g->transform().sizeDelta = size;
     return g;
+  }
+
+  struct Rgb {
+    int r = 0, g = 0, b = 0;
+    int sum() const { return r + g + b; }
+  };
+  // The drawn colour of the off-screen surface at a screen point (pixels, y up).
+  static Rgb PixelAt(engine::Vector2 screen) {
+    SDL_Surface* s = engine::Renderer::OffscreenSurface();
+    if (!s) return {};
+    int x = std::clamp(static_cast<int>(screen.x), 0, s->w - 1);
+    int y = std::clamp(s->h - 1 - static_cast<int>(screen.y), 0, s->h - 1);
+    Uint32 v = static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(v, s->format, &r, &g, &b, &a);
+    return {r, g, b};
+  }
+  // Draws the world as it stands into the off-screen surface.
+  static void DrawNow() {
+    engine::UpdateLayout();
+    engine::DrawFrame();
   }
 
   static engine::Vector2 CenterOf(const engine::GameObject* g) { return engine::EventSystem::ScreenCenter(g); }

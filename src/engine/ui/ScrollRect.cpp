@@ -132,8 +132,9 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& e) {
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
   if (e.button != PointerEventData::Button::Left || !isActiveAndEnabled() || !content()) return;
   UpdateBounds();
+  // From where the press began, so the content stays under the finger past the drag threshold.
   Vector2 local;
-  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*viewport(), e.position, local)) return;
+  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*viewport(), e.pressPosition, local)) return;
   pointerStart_ = local;
   contentStart_ = content()->anchoredPosition;
   dragging_ = true;
