@@ -123,6 +123,16 @@ TEST_F(AudioTest, ANonLoopingClipStopsPlayingWhenItsLengthHasPassed) {
   EXPECT_TRUE(sfx->isPlaying());
   test::RunFrames(1);
   EXPECT_FALSE(sfx->isPlaying());
+
+  // Switching it on during a single pass waits for the next Play, as a device does.
+  sfx->Play();
+  test::RunFrames(10);
+  sfx->SetLoop(true);
+  test::RunFrames(20);
+  EXPECT_FALSE(sfx->isPlaying());
+  sfx->Play();
+  test::RunFrames(45);
+  EXPECT_TRUE(sfx->isPlaying());
 }
 
 TEST_F(AudioTest, SourcesFromTemplatesSwitchingOffAndAFreshWorld) {

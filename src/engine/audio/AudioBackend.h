@@ -80,6 +80,7 @@ class NullAudioBackend : public AudioBackend {
     std::string label;
     ClipRef clip;
     bool loop = false;
+    bool looping = false;  // what the playback under way does: like a device, it cannot start looping midway
     bool mute = false;
     bool playing = false;
     float volume = 1;

@@ -49,6 +49,7 @@ void NullAudioBackend::Play(VoiceId voice, const ClipRef& clip, bool loop) {
   if (!v) return;
   v->clip = clip;
   v->loop = loop;
+  v->looping = loop;
   v->playing = clip != nullptr;
   v->start = Now();
   v->length = clip ? AudioClips::Info(*clip).seconds : 0;
@@ -63,7 +64,7 @@ void NullAudioBackend::Settle() {
   for (size_t i = 0; i < voices_.size(); ++i) {
     Voice& v = voices_[i];
     if (!v.used || !v.playing) continue;
-    if (v.length <= 0 || (!v.loop && now - v.start >= v.length - kSlack)) {
+    if (v.length <= 0 || (!v.looping && now - v.start >= v.length - kSlack)) {
       v.playing = false;
       Ended(static_cast<VoiceId>(i + 1), v, v.start + v.length);
     }
@@ -82,7 +83,7 @@ double NullAudioBackend::Position(VoiceId voice) {
   const Voice* v = Get(voice);
   if (!v || !v->playing || v->length <= 0) return 0;
   const double t = Now() - v->start + kSlack;
-  return v->loop ? std::fmod(t, v->length) : std::min(t, v->length);
+  return v->looping ? std::fmod(t, v->length) : std::min(t, v->length);
 }
 
 void NullAudioBackend::SetVolume(VoiceId voice, float volume) {
@@ -97,11 +98,13 @@ void NullAudioBackend::SetLoop(VoiceId voice, bool loop) {
   Voice* v = Get(voice);
   if (!v) return;
   Settle();
-  if (v->playing && v->loop && !loop && v->length > 0) {
+  if (v->playing && v->looping && !loop && v->length > 0) {
     // The pass under way is the last one.
     const double passes = std::floor((Now() - v->start + kSlack) / v->length);
     v->start += passes * v->length;
+    v->looping = false;
   }
+  // Looping a clip already playing once takes effect at its next Play, as on the device.
   v->loop = loop;
 }
 
