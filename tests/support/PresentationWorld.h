@@ -14,6 +14,11 @@
 
 namespace test {
 
+struct Rgb {
+  int r = 0, g = 0, b = 0;
+  int sum() const { return r + g + b; }
+};
+
 class PresentationTest : public WorldTest {
  protected:
   void SetUp() override {
@@ -61,10 +66,7 @@ class PresentationTest : public WorldTest {
     return g;
   }
 
-  struct Rgb {
-    int r = 0, g = 0, b = 0;
-    int sum() const { return r + g + b; }
-  };
+  using Rgb = test::Rgb;
   // The drawn colour of the off-screen surface at a screen point (pixels, y up).
   static Rgb PixelAt(engine::Vector2 screen) {
     SDL_Surface* s = engine::Renderer::OffscreenSurface();

@@ -153,6 +153,9 @@ void Visit(GameObject* g, Walk st) {
     if (!grp->blocksRaycasts) st.blocks = false;
   }
   Batch* batch = &s.batches[st.batch];
+  // A sorting group takes in the graphics of its own node too.
+  size_t groupStart = batch->items.size();
+  if (sorting) st.inSortingGroup = true;
   for (int i = 0; i < n; ++i) {
     DrawKind k = draws[i]->drawKind();
     if (k != DrawKind::Graphic && k != DrawKind::Particles) continue;
@@ -201,9 +204,7 @@ void Visit(GameObject* g, Walk st) {
           if (it.obj == g && it.comp->drawKind() == DrawKind::Graphic) it.ctx.alpha = 0;
   }
 
-  size_t groupStart = batch->items.size();
   int myBatch = st.batch;
-  if (sorting) st.inSortingGroup = true;
   for (auto& child : g->children()) Visit(child.get(), st);
   if (sorting) {
     auto& items = s.batches[myBatch].items;  // the vector may have moved

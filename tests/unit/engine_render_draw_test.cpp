@@ -1,0 +1,272 @@
+// What the renderer puts into the off-screen surface: drawing order, group alpha, culling,
+// exact masks, fills, seamless slicing, clean edges, foreshortening, rasterisation at the drawn
+// size, text, and what --no-draw and a world reset leave behind.
+#include <fstream>
+
+#include "support/PresentationWorld.h"
+
+#include "engine/Assets.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/DrawList.h"
+
+using namespace engine;
+
+namespace {
+
+class DrawTest : public test::PresentationTest {
+ protected:
+  void SetUp() override {
+    PresentationTest::SetUp();
+    EnableDrawing();
+    canvas = MakeCanvas();
+    World::FindObjectOfType<Camera>()->backgroundColor = Color::White();
+  }
+  static Vector2 At(float x, float y) { return {360 + x, 640 + y}; }
+  GameObject* Box(const char* name, GameObject* parent, Vector2 pos, Vector2 size, Color c) {
+    GameObject* g = MakeRect(name, parent ? parent : canvas, pos, size);
+    g->AddComponent<Image>()->color = c;
+    return g;
+  }
+  GameObject* canvas = nullptr;
+};
+
+constexpr Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1};
+
+bool Near(test::Rgb p, int r, int g, int b, int tol = 3) {
+  return std::abs(p.r - r) <= tol && std::abs(p.g - g) <= tol && std::abs(p.b - b) <= tol;
+}
+
+// A picture file of our own, outside the content folder.
+std::shared_ptr<Sprite> WriteSvg(const test::TempDir& dir, const std::string& name, const std::string& body, float w, float h) {
+  auto file = dir.path() / (name + ".svg");
+  std::ofstream(file) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << w << "\" height=\"" << h << "\" viewBox=\"0 0 " << w
+                      << " " << h << "\">" << body << "</svg>";
+  auto s = std::make_shared<Sprite>();
+  s->path = "test/" + name;
+  s->file = file;
+  s->vector = true;
+  s->width = w;
+  s->height = h;
+  return s;
+}
+
+}  // namespace
+
+struct OrderCase {
+  const char* what;
+  std::function<void(GameObject* canvas, GameObject* red, GameObject* blue)> setup;
+  int r, g, b;  // colour where the two overlap
+};
+
+class DrawOrderTest : public DrawTest, public ::testing::WithParamInterface<OrderCase> {};
+
+TEST_P(DrawOrderTest, OverlapShowsTheRightColour) {
+  GameObject* red = Box("red", nullptr, {-50, 0}, {200, 200}, kRed);
+  GameObject* blue = Box("blue", nullptr, {50, 0}, {200, 200}, kBlue);
+  GetParam().setup(canvas, red, blue);
+  DrawNow();
+  EXPECT_TRUE(Near(PixelAt(At(0, 0)), GetParam().r, GetParam().g, GetParam().b))
+      << GetParam().what << ": got " << PixelAt(At(0, 0)).r << "," << PixelAt(At(0, 0)).g << "," << PixelAt(At(0, 0)).b;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DrawOrderTest,
+    ::testing::Values(
+        OrderCase{"hierarchy order", [](GameObject*, GameObject*, GameObject*) {}, 0, 0, 255},
+        OrderCase{"sibling moved last", [](GameObject*, GameObject* r, GameObject*) { r->transform().SetAsLastSibling(); }, 255, 0, 0},
+        OrderCase{"nested canvas sorted above",
+                  [](GameObject*, GameObject* r, GameObject*) {
+                    auto* c = r->AddComponent<Canvas>();
+                    c->overrideSorting = true;
+                    c->sortingOrder = 5;
+                  },
+                  255, 0, 0},
+        OrderCase{"nested canvas without override stays in order",
+                  [](GameObject*, GameObject* r, GameObject*) { r->AddComponent<Canvas>()->sortingOrder = 5; }, 0, 0, 255},
+        OrderCase{"sorting groups by order",
+                  [](GameObject*, GameObject* r, GameObject*) { r->AddComponent<SortingGroup>()->sortingOrder = 2; }, 255, 0, 0},
+        OrderCase{"group alpha blends", [](GameObject*, GameObject*, GameObject* b) { b->AddComponent<CanvasGroup>()->alpha = 0.5f; }, 128, 0, 128},
+        OrderCase{"colour alpha blends", [](GameObject*, GameObject*, GameObject* b) { b->GetComponent<Image>()->color.a = 0.25f; }, 191, 0, 64},
+        OrderCase{"fade multiplier", [](GameObject*, GameObject*, GameObject* b) { b->GetComponent<Image>()->CrossFadeAlpha(0, 0, true); }, 255, 0, 0},
+        OrderCase{"culled by the camera",
+                  [](GameObject*, GameObject*, GameObject*) { World::FindObjectOfType<Camera>()->SetCullingMask(~(1u << 5)); }, 255, 255, 255}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(DrawTest, RectMaskClipsOnExactPixels) {
+  GameObject* mask = MakeRect("mask", canvas, {0, 0}, {100, 60});  // pixels 310..410 x 610..670
+  mask->AddComponent<RectMask2D>();
+  Box("fill", mask, {0, 0}, {400, 400}, kRed);
+  DrawNow();
+  EXPECT_TRUE(Near(PixelAt({310.5f, 640}), 255, 0, 0));
+  EXPECT_TRUE(Near(PixelAt({309.5f, 640}), 255, 255, 255));
+  EXPECT_TRUE(Near(PixelAt({409.5f, 640}), 255, 0, 0));
+  EXPECT_TRUE(Near(PixelAt({410.5f, 640}), 255, 255, 255));
+  EXPECT_TRUE(Near(PixelAt({360, 669.5f}), 255, 0, 0));
+  EXPECT_TRUE(Near(PixelAt({360, 670.5f}), 255, 255, 255));
+}
+
+TEST_F(DrawTest, CutOutDarkensAllButItsMask) {
+  Box("button", nullptr, {0, 0}, {100, 100}, kRed);
+  GameObject* hole = MakeRect("hole", canvas, {0, 0}, {120, 120});
+  hole->AddComponent<Mask>()->showMaskGraphic = false;
+  hole->AddComponent<Image>();
+  GameObject* dim = Box("dim", hole, {0, 0}, {3000, 3000}, Color{0, 0, 0, 0.5f});
+  dim->GetComponent<Image>()->cutout = true;
+  DrawNow();
+  EXPECT_TRUE(Near(PixelAt(At(0, 0)), 255, 0, 0)) << "seen through the hole";
+  EXPECT_TRUE(Near(PixelAt(At(55, 0)), 255, 255, 255)) << "inside the hole beside the button";
+  EXPECT_TRUE(Near(PixelAt(At(65, 0)), 128, 128, 128)) << "just outside the hole";
+  EXPECT_TRUE(Near(PixelAt({2, 2}), 128, 128, 128)) << "out to the screen's corner";
+}
+
+struct FillCase {
+  Image::FillMethod method;
+  int origin;
+  float amount;
+  bool clockwise;
+  Vector2 filled, empty;  // local points (the image spans -100..100)
+};
+
+class FillTest : public DrawTest, public ::testing::WithParamInterface<FillCase> {};
+
+TEST_P(FillTest, FillsTheRightPart) {
+  const FillCase& c = GetParam();
+  GameObject* g = Box("bar", nullptr, {0, 0}, {200, 200}, kBlue);
+  auto* img = g->GetComponent<Image>();
+  img->type = Image::Type::Filled;
+  img->fillMethod = c.method;
+  img->fillOrigin = c.origin;
+  img->fillAmount = c.amount;
+  img->fillClockwise = c.clockwise;
+  DrawNow();
+  EXPECT_TRUE(Near(PixelAt(At(c.filled.x, c.filled.y)), 0, 0, 255));
+  EXPECT_TRUE(Near(PixelAt(At(c.empty.x, c.empty.y)), 255, 255, 255));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FillTest,
+                         ::testing::Values(FillCase{Image::FillMethod::Horizontal, 0, 0.25f, true, {-60, 0}, {-40, 0}},
+                                           FillCase{Image::FillMethod::Horizontal, 1, 0.25f, true, {60, 0}, {40, 0}},
+                                           FillCase{Image::FillMethod::Vertical, 0, 0.5f, true, {0, -10}, {0, 10}},
+                                           FillCase{Image::FillMethod::Vertical, 1, 0.5f, true, {0, 10}, {0, -10}},
+                                           FillCase{Image::FillMethod::Radial360, 2, 0.25f, true, {50, 50}, {-50, 50}},
+                                           FillCase{Image::FillMethod::Radial360, 2, 0.25f, false, {-50, 50}, {50, 50}},
+                                           FillCase{Image::FillMethod::Radial360, 0, 0.6f, true, {-80, 80}, {80, 80}}));
+
+TEST_F(DrawTest, SlicedPanelStretchesWithoutSeams) {
+  GameObject* g = Box("panel", nullptr, {0, 0}, {600, 300}, Color::White());
+  auto* img = g->GetComponent<Image>();
+  img->SetSprite(LoadSprite("art/ui/panel_plain"));
+  img->type = Image::Type::Sliced;
+  DrawNow();
+  test::Rgb centre = PixelAt(At(0, 0));
+  for (float x = -240; x <= 240; x += 1) {
+    auto p = PixelAt(At(x, 0));
+    ASSERT_TRUE(Near(p, centre.r, centre.g, centre.b, 2)) << "a seam at x " << x;
+  }
+  for (float y = -60; y <= 60; y += 1) {
+    auto p = PixelAt(At(0, y));
+    ASSERT_TRUE(Near(p, centre.r, centre.g, centre.b, 2)) << "a seam at y " << y;
+  }
+  // The border keeps its drawn size: the white outline runs from 2 to 8 units in from the left edge.
+  EXPECT_GT(PixelAt(At(-300 + 5, 0)).sum(), 3 * 252);
+  EXPECT_LT(PixelAt(At(-300 + 11, 0)).sum(), 3 * 248);
+}
+
+TEST_F(DrawTest, VectorEdgesHaveNoDarkFringe) {
+  test::TempDir dir("svg");
+  auto disc = WriteSvg(dir, "disc", "<circle cx=\"50\" cy=\"50\" r=\"40\" fill=\"#ffffff\"/>", 100, 100);
+  GameObject* g = Box("disc", nullptr, {0, 0}, {137, 137}, Color::White());
+  g->GetComponent<Image>()->SetSprite(disc);
+  g->transform().localEulerAngles = {0, 0, 17};  // edges between pixels, rotated
+  DrawNow();
+  int darkest = 3 * 255;
+  for (float y = -70; y <= 70; y += 1)
+    for (float x = -70; x <= 70; x += 1) darkest = std::min(darkest, PixelAt(At(x, y)).sum());
+  EXPECT_GE(darkest, 3 * 252) << "white on white stays white at the anti-aliased edge";
+}
+
+TEST_F(DrawTest, SpritesAreRasterisedAtTheDrawnSizeAndAgainWhenItChanges) {
+  GameObject* g = Box("icon", nullptr, {0, 0}, {128, 128}, Color::White());
+  g->GetComponent<Image>()->SetSprite(LoadSprite("art/ui/icon_coin"));
+  test::RunFrames(2);
+  EXPECT_EQ(Renderer::FrameStats().rasterised, 0) << "cached after the first frame";
+  App::SetScreenSize(1440, 2560);  // twice the pixels per unit
+  test::RunFrames(1);
+  EXPECT_EQ(Renderer::FrameStats().rasterised, 1) << "the old picture is half the size: rasterised again at once";
+  // A scale animation draws scaled copies and rasterises exactly once it holds still.
+  int during = 0;
+  for (int i = 1; i <= 10; ++i) {
+    g->transform().localScale = {1 + 0.02f * i, 1 + 0.02f * i, 1};
+    test::RunFrames(1);
+    during += Renderer::FrameStats().rasterised;
+  }
+  EXPECT_EQ(during, 0);
+  int after = 0;
+  for (int i = 0; i < 4; ++i) {
+    test::RunFrames(1);
+    after += Renderer::FrameStats().rasterised;
+  }
+  EXPECT_EQ(after, 1);
+}
+
+TEST_F(DrawTest, RotationAboutTheVerticalAxisForeshortens) {
+  GameObject* g = Box("page", nullptr, {0, 0}, {200, 100}, kRed);
+  g->transform().localEulerAngles = {0, 60, 0};  // cos 60 = half as wide
+  DrawNow();
+  EXPECT_TRUE(Near(PixelAt(At(45, 0)), 255, 0, 0));
+  EXPECT_TRUE(Near(PixelAt(At(55, 0)), 255, 255, 255));
+  EXPECT_EQ(EventSystem::Raycast(At(55, 0)), nullptr) << "hits follow what is drawn";
+  EXPECT_EQ(EventSystem::Raycast(At(45, 0)), g);
+}
+
+TEST_F(DrawTest, TextDrawsInItsColourWithAnOutline) {
+  GameObject* g = MakeRect("label", canvas, {0, 0}, {400, 120});
+  auto* t = g->AddComponent<Text>();
+  t->SetText("Pinnet");
+  t->font = "Bold";
+  t->fontSize = 80;
+  t->alignment = TextAnchor::MiddleCenter;
+  t->color = kBlue;
+  t->outline = true;
+  t->outlineColor = kRed;
+  t->outlineWidth = 4;
+  DrawNow();
+  int blue = 0, red = 0;
+  for (float y = -60; y <= 60; y += 2)
+    for (float x = -200; x <= 200; x += 2) {
+      auto p = PixelAt(At(x, y));
+      if (Near(p, 0, 0, 255, 10)) ++blue;
+      if (Near(p, 255, 0, 0, 10)) ++red;
+    }
+  EXPECT_GT(blue, 300);
+  EXPECT_GT(red, 150);
+  EXPECT_TRUE(Near(PixelAt(At(0, 58)), 255, 255, 255)) << "centred: nothing at the top of the rectangle";
+}
+
+TEST_F(DrawTest, WithoutDrawingNothingIsRasterisedButHitsAreExact) {
+  EnableDrawing(false);
+  Renderer::Shutdown();
+  GameObject* g = Box("button", nullptr, {100, 0}, {100, 100}, kRed);
+  g->GetComponent<Image>()->SetSprite(LoadSprite("art/ui/button_pink"));
+  test::RunFrames(5);
+  EXPECT_EQ(Renderer::Target(), nullptr);
+  EXPECT_EQ(Renderer::TextureBytes(), 0u);
+  EXPECT_EQ(EventSystem::Raycast(At(140, 0)), g);
+  test::TempDir dir("shot");
+  EXPECT_EQ(Screenshot((dir.path() / "a.png").string()), "") << "a screenshot still draws on request";
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "a.png"));
+}
+
+TEST_F(DrawTest, WorldResetLeavesNothingBehind) {
+  Box("a", nullptr, {0, 0}, {100, 100}, kRed);
+  DrawNow();
+  EXPECT_GT(DrawList::ItemCount(), 0u);
+  World::Reset();
+  EXPECT_EQ(DrawList::ItemCount(), 0u);
+  EXPECT_EQ(EventSystem::Raycast(At(0, 0)), nullptr);
+  canvas = MakeCanvas();
+  GameObject* b = Box("b", nullptr, {0, 0}, {100, 100}, kBlue);
+  DrawNow();
+  EXPECT_TRUE(Near(PixelAt(At(0, 0)), 0, 0, 255));
+  EXPECT_EQ(EventSystem::Raycast(At(0, 0)), b);
+}
