@@ -72,6 +72,7 @@ class ParticleSystem : public DrawComponent {
   bool isPlaying() const { return playing_; }
   bool isEmitting() const { return emitting_; }
   int particleCount() const { return static_cast<int>(particles_.size()); }
+  Vector2 particlePosition(int i) const { return particles_.at(static_cast<size_t>(i)).position; }
   // The longest a particle lives.
   float StartLifetime() const { return std::max(startLifetime.x, startLifetime.y); }
   void SetSeed(uint32_t seed) { rng_ = seed ? seed : 1; }
