@@ -1,5 +1,7 @@
 #include "app/GameSetup.h"
 
+#include "core/CoreSetup.h"
+
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/Template.h"
@@ -10,6 +12,8 @@
 namespace app {
 
 void RegisterComponents() {
+  pinnet::core::RegisterComponents();
+  pinnet::core::RegisterScenarioCommands();
   engine::RegisterAnimationAndAudio();
   engine::RegisterPresentation();
 }

@@ -328,6 +328,7 @@ void Scenario::Step() {
       --s.waitFrames;
       return;
     }
+    if (s.host.busy && s.host.busy()) return;
     if (s.untilActive) {
       GameObject* g = FindPath(s.untilPath);
       bool vis = IsVisible(g);

@@ -27,6 +27,7 @@ class Scenario {
     std::function<bool(GameObject* target)> visible;      // shown on screen to a player
     std::function<std::optional<std::string>(GameObject* target)> text;  // the text it shows
     std::function<std::string(const std::string& file)> screenshot;
+    std::function<bool()> busy;  // input still being played out over the next frames
   };
   static void SetHost(Host host);
   static Host& GetHost();

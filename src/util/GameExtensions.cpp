@@ -7,6 +7,9 @@
 
 #include "engine/Random.h"
 #include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollRect.h"
 #include "util/GameHelper.h"
 
 namespace pinnet {
@@ -92,14 +95,23 @@ void GameExtensions::Reset(engine::RectTransform& transform, engine::Space space
   }
 }
 
-void GameExtensions::SetCullingMask(int& cullingMask, int layer, int value) {
+void GameExtensions::SetCullingMask(engine::Camera& camera, int layer, int value) {
+  SetCullingMask(camera.cullingMask, layer, value);
+}
+
+void GameExtensions::SetCullingMask(uint32_t& cullingMask, int layer, int value) {
   if (layer < 0 || layer > 31) return;
-  unsigned mask = static_cast<unsigned>(cullingMask);
-  unsigned bit = 1u << layer;
-  if (value == 1) mask |= bit;
-  else if (value == 0) mask &= ~bit;
-  else mask ^= bit;
-  cullingMask = static_cast<int>(mask);
+  uint32_t bit = 1u << layer;
+  if (value == 1) cullingMask |= bit;
+  else if (value == 0) cullingMask &= ~bit;
+  else cullingMask ^= bit;
+}
+
+engine::Vector2 GameExtensions::GetSnapPositionIntoView(engine::ScrollRect& scrollRect, const engine::RectTransform& target) {
+  engine::LayoutSystem::Run();
+  const engine::RectTransform* content = scrollRect.content();
+  if (!content) return {0, 0};
+  return GetSnapPositionIntoView(*content, *scrollRect.viewport(), target);
 }
 
 engine::Vector2 GameExtensions::GetSnapPositionIntoView(const engine::RectTransform& content, const engine::RectTransform& viewport,

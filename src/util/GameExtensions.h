@@ -14,6 +14,11 @@
 #include "engine/Object.h"
 #include "engine/Template.h"
 
+namespace engine {
+class Camera;
+class ScrollRect;
+}  // namespace engine
+
 namespace pinnet {
 
 class GameExtensions {
@@ -89,12 +94,14 @@ class GameExtensions {
   // world scale of 1. Any other space value leaves the transform alone.
   static void Reset(engine::RectTransform& transform, engine::Space space);
 
-  // A camera's culling mask: `value` 1 adds the drawing layer, 0 removes it, anything else
-  // toggles it. Layers outside 0..31 change nothing.
-  static void SetCullingMask(int& cullingMask, int layer, int value);
+  // What a camera draws: `value` 1 adds the drawing layer, 0 removes it, anything else toggles
+  // it. Layers outside 0..31 change nothing. (Layers go by number: the engine names none yet.)
+  static void SetCullingMask(engine::Camera& camera, int layer, int value);
+  static void SetCullingMask(uint32_t& cullingMask, int layer, int value);
 
   // Where to put a scroll view's content so that `target` comes to the viewport's origin; an axis
-  // on which the content fits inside the viewport stays at 0.
+  // on which the content fits inside the viewport stays at 0. Lays out the canvases first.
+  static engine::Vector2 GetSnapPositionIntoView(engine::ScrollRect& scrollRect, const engine::RectTransform& target);
   static engine::Vector2 GetSnapPositionIntoView(const engine::RectTransform& content, const engine::RectTransform& viewport,
                                                  const engine::RectTransform& target);
 

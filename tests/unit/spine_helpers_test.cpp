@@ -6,6 +6,8 @@
 #include <map>
 
 #include "engine/Routine.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/ScrollRect.h"
 #include "spine_fixture.h"
 #include "util/GameExtensions.h"
 #include "util/GameHelper.h"
@@ -253,16 +255,24 @@ TEST_F(HelpersTest, ResetInLocalAndWorldSpace) {
 
 TEST_F(HelpersTest, SetCullingMaskAddsRemovesOrToggles) {
   struct Case {
-    int mask, layer, value, expected;
+    uint32_t mask;
+    int layer, value;
+    uint32_t expected;
   } cases[] = {
-      {0, 5, 1, 32},  {32, 5, 1, 32}, {32, 5, 0, 0}, {0, 5, 0, 0},   {32, 5, 2, 0},
-      {0, 5, -1, 32}, {1, 0, 0, 0},   {0, 31, 1, INT_MIN}, {7, 40, 1, 7}, {7, -1, 0, 7},
+      {0, 5, 1, 32},  {32, 5, 1, 32}, {32, 5, 0, 0}, {0, 5, 0, 0},           {32, 5, 2, 0},
+      {0, 5, -1, 32}, {1, 0, 0, 0},   {0, 31, 1, 0x80000000u}, {7, 40, 1, 7}, {7, -1, 0, 7},
   };
   for (const Case& c : cases) {
-    int mask = c.mask;
+    uint32_t mask = c.mask;
     GameExtensions::SetCullingMask(mask, c.layer, c.value);
     EXPECT_EQ(mask, c.expected) << c.mask << " " << c.layer << " " << c.value;
   }
+  auto* camera = GameObject::Create("camera")->AddComponent<engine::Camera>();
+  GameExtensions::SetCullingMask(*camera, 3, 0);
+  EXPECT_FALSE(camera->DrawsLayer(3));
+  EXPECT_TRUE(camera->DrawsLayer(4));
+  GameExtensions::SetCullingMask(*camera, 3, 5);
+  EXPECT_TRUE(camera->DrawsLayer(3));
 }
 
 TEST_F(HelpersTest, SnapPositionBringsTheTargetToTheViewportOrigin) {
@@ -276,13 +286,19 @@ TEST_F(HelpersTest, SnapPositionBringsTheTargetToTheViewportOrigin) {
   GameObject* target = GameObject::Create("target", content);
   target->transform().anchoredPosition = {30, -700};
 
-  engine::Vector2 snap = GameExtensions::GetSnapPositionIntoView(content->transform(), viewport->transform(), target->transform());
+  auto* scrollRect = scroll->AddComponent<engine::ScrollRect>();
+  scrollRect->SetViewport(&viewport->transform());
+  scrollRect->SetContent(&content->transform());
+  engine::Vector2 snap = GameExtensions::GetSnapPositionIntoView(*scrollRect, target->transform());
   EXPECT_FLOAT_EQ(snap.x, 0);
   EXPECT_FLOAT_EQ(snap.y, -(-700 + 20));
   // Placing the content there puts the target where the viewport's own position points.
   content->transform().SetLocalPosition({snap.x, snap.y, 0});
   engine::Vector2 inViewport = viewport->transform().InverseTransformPoint(target->transform().position().xy());
   EXPECT_NEAR(inViewport.y, -20, 1e-3);
+  // Content no larger than the viewport stays where it is on both axes.
+  content->transform().sizeDelta = {400, 600};
+  EXPECT_EQ(GameExtensions::GetSnapPositionIntoView(*scrollRect, target->transform()), engine::Vector2(0, 0));
 }
 
 struct Probe : Singleton<Probe> {

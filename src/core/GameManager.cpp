@@ -1,0 +1,317 @@
+#include "core/GameManager.h"
+
+#include <cstdlib>
+#include <limits>
+
+#include "config/GameConfig.h"
+#include "config/GameResources.h"
+#include "config/RewardData.h"
+#include "config/ShopConfig.h"
+#include "core/Network.h"
+#include "engine/App.h"
+#include "engine/Input.h"
+#include "engine/KeyValueStore.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "rewards/UIPopupDailyReward.h"
+#include "rewards/UIRewardReceived.h"
+#include "services/AdMediation.h"
+#include "services/Analytics.h"
+#include "services/OpenAdManager.h"
+#include "services/RemoteServices.h"
+#include "services/UIAdBreak.h"
+#include "ui/GameUI.h"
+#include "ui/Toast.h"
+#include "util/AudioManager.h"
+#include "util/GameHelper.h"
+#include "util/Vibration.h"
+
+namespace pinnet {
+
+namespace {
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+// Ads close long after the call that showed them: reach the manager afresh.
+void ClearAdOverlap() {
+  if (OpenAdManager* ads = OpenAdManager::Existing()) ads->SetAnotherAdOverlap(false);
+}
+}  // namespace
+
+// ---------------------------------------------------------------- lifecycle
+
+void GameManager::Awake() {
+  if (!AwakeSingleton()) return;
+  static bool hooked = [] {
+    // The true end of the frame: after routines, late updates and destroys.
+    engine::App::AddPhaseHook(engine::Phase::Layout, [] {
+      if (GameManager* gm = Existing()) gm->SaveIfDirty();
+    });
+    return true;
+  }();
+  (void)hooked;
+  engine::Time::targetFrameRate = kFrameRate;
+  // Screen sleep stays off (kScreenSleepNever): the desktop engine has no such setting yet.
+  GameResources::Initialise();
+  GameUI::Initialise();
+  LoadData();
+  displayCurrencies.clear();
+  for (size_t i = 0; i < gameData_->currencies.size(); ++i)
+    displayCurrencies[static_cast<Currencies>(i)] = gameData_->currencies[i];
+}
+
+void GameManager::Start() {
+  const Settings& settings = gameData_->settings;
+  Vibration::Initialise();
+  Vibration::SetEnabled(settings.vibrate);
+  AudioManager::Instance()->Initialise(settings.music, settings.sound);
+  std::vector<engine::Routine> tasks;
+  tasks.push_back(RemoteServices::Instance()->Initialize());
+  tasks.push_back(AdMediation::Instance()->Initialise());
+  tasks.push_back(OpenAdManager::Instance()->Initialise());
+  RunLoadingScreen(std::move(tasks), [this] { OnGameLoaded(); });
+}
+
+void GameManager::Update() {
+  onUpdateEvent.Raise();
+  gameData_->statistics.UpdatePlayTime();
+  if (BackKeyWentDown()) GameUI::HideOnTop();
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+  // A synchronous commit: once this returns, killing the process loses nothing.
+  if (paused) SaveData();
+}
+
+void GameManager::OnApplicationQuit() {
+  SaveData();
+  Singleton::OnApplicationQuit();
+}
+
+void GameManager::OnDestroy() {
+  if (appOpenAdCloseToken_) {
+    if (OpenAdManager* ads = OpenAdManager::Existing()) ads->onAppOpenAdClose.Remove(*appOpenAdCloseToken_);
+    appOpenAdCloseToken_.reset();
+  }
+  Singleton::OnDestroy();
+}
+
+// ---------------------------------------------------------------- saved state
+
+void GameManager::LoadData() {
+  gameData_ = storage_.Load(engine::Prefs());
+  gameData_->statistics.UpdateToday();
+  gameData_->statistics.UpdateUserStatus();
+  gameData_->ClearDirty();
+}
+
+void GameManager::SaveData() {
+  if (!gameData_) return;
+  lastSaveTime_ = engine::Time::realtimeSinceStartup;
+  if (storage_.Save(engine::Prefs(), *gameData_)) gameData_->ClearDirty();
+}
+
+void GameManager::SaveIfDirty() {
+  if (!gameData_ || !gameData_->IsDirty()) return;
+  // (The small allowance keeps a frame clock of sums of 1/60 from missing the second by a hair.)
+  if (engine::Time::realtimeSinceStartup - lastSaveTime_ < kSaveInterval - 1e-6) return;
+  SaveData();
+}
+
+// ---------------------------------------------------------------- start-up
+
+void GameManager::OnGameLoaded() {
+  Analytics::OpenApp();
+  openAdManager_ = OpenAdManager::Instance();
+  RunTransition([this] {
+    HideLoadingScreen();
+    if (gameData_->statistics.userStatus == 0) {
+      ShowCutscene([this] { StartGame(); });
+      return;
+    }
+    OpenAdManager* ads = OpenAds();
+    if (!ads->CanShowAppOpenAd()) {
+      StartGame();
+      return;
+    }
+    appOpenAdCloseToken_ = ads->onAppOpenAdClose.Add([this] { StartGameWhenAppOpenAdClosed(); });
+    ads->ShowAppOpenAd();
+  });
+  if (RemoteServices::Instance()->RemoteConfig().offline_play_on_off) Network::Connect();
+}
+
+void GameManager::StartGameWhenAppOpenAdClosed() {
+  if (!appOpenAdCloseToken_) return;  // once only
+  OpenAds()->onAppOpenAdClose.Remove(*appOpenAdCloseToken_);
+  appOpenAdCloseToken_.reset();
+  StartGame();
+}
+
+void GameManager::StartGame() {
+  ShowHome();
+  UpdateFreeCoin();
+  UpdateDailyReward();
+}
+
+void GameManager::RunLoadingScreen(std::vector<engine::Routine> tasks, std::function<void()> loaded) {
+  StartRoutine(RunTasks(std::move(tasks), std::move(loaded)));
+}
+
+engine::Routine GameManager::RunTasks(std::vector<engine::Routine> tasks, std::function<void()> loaded) {
+  for (engine::Routine& task : tasks) co_await task;
+  if (loaded) loaded();
+}
+
+void GameManager::RunTransition(std::function<void()> covered) {
+  if (covered) covered();
+}
+
+void GameManager::HideLoadingScreen() {}
+
+void GameManager::ShowCutscene(std::function<void()> hidden) {
+  if (hidden) hidden();
+}
+
+void GameManager::ShowHome() {}
+
+engine::Vector3 GameManager::HomeCoinCollectPosition() const { return {0, 0, 0}; }
+
+bool GameManager::BackKeyWentDown() const { return engine::Input::GetBackKeyDown(); }
+
+OpenAdManager* GameManager::OpenAds() {
+  if (OpenAdManager* ads = openAdManager_.get()) return ads;
+  return OpenAdManager::Instance();
+}
+
+// ---------------------------------------------------------------- balances
+
+bool GameManager::CurrencyModifier(Currencies currency, int32_t value, std::string_view source, bool displaySync) {
+  auto shown = displayCurrencies.find(currency);
+  size_t index = static_cast<size_t>(ToInt(currency));
+  if (shown == displayCurrencies.end() || index >= gameData_->currencies.size()) return false;
+  int32_t& stored = gameData_->currencies[index];
+  int64_t amount = std::llabs(static_cast<int64_t>(value));
+  if (value < 0 && (stored < amount || shown->second < amount)) {
+    Toast::Show(GameHelper::CreateText(kNotEnoughToast, Lower(EnumName(currency))));
+    AudioManager::Instance()->PlaySound(kToastSound);
+    return false;
+  }
+  int64_t balance = static_cast<int64_t>(stored) + value;
+  if (balance > std::numeric_limits<int32_t>::max()) {
+    engine::Log::Error(GameHelper::CreateText("refused to add {0} {1} from {2}: the balance would pass the 32-bit limit", value,
+                                              EnumName(currency), source));
+    return false;
+  }
+  stored = static_cast<int32_t>(balance);
+  if (value != 0) gameData_->MarkDirty();
+  if (displaySync) DisplaySync(currency, value);
+  Analytics::ResourceChange(value, 0, gameData_->profile.totalGame, EnumName(currency), static_cast<double>(amount),
+                            static_cast<double>(stored), source);
+  return true;
+}
+
+void GameManager::DisplaySync(Currencies currency, int32_t value) {
+  auto shown = displayCurrencies.find(currency);
+  if (shown == displayCurrencies.end()) return;
+  shown->second += value;
+  onCurrencyChanged.Raise(currency, shown->second);
+}
+
+// ---------------------------------------------------------------- free coins
+
+int32_t GameManager::FreeCoinCooldownSeconds() const {
+  auto shop = GameResources::BuiltIn<ShopConfig>();
+  return shop ? shop->FreeCoinCooldown() : 0;
+}
+
+bool GameManager::IsFreeCoinEnable() const {
+  int64_t now = GameHelper::NowSeconds();
+  return now - gameData_->freeCoinTime >= FreeCoinCooldownSeconds();
+}
+
+void GameManager::UpdateFreeCoin() {
+  if (IsFreeCoinEnable() || freeCoinCooldownToken_) return;
+  freeCoinCooldownToken_ = onUpdateEvent.Add([this] { FreeCoinCooldown(); });
+}
+
+void GameManager::FreeCoinCooldown() {
+  int64_t now = GameHelper::NowSeconds();
+  int64_t left = static_cast<int64_t>(FreeCoinCooldownSeconds()) + gameData_->freeCoinTime - now;
+  onFreeCoinCooldown.Raise(static_cast<int32_t>(std::max<int64_t>(left, std::numeric_limits<int32_t>::min())));
+  if (left <= 0 && freeCoinCooldownToken_) {
+    onUpdateEvent.Remove(*freeCoinCooldownToken_);
+    freeCoinCooldownToken_.reset();
+    onFreeCoinChanged.Raise(true);
+  }
+}
+
+void GameManager::ApplyFreeCoin() {
+  gameData_->freeCoinTime = GameHelper::NowSeconds();
+  gameData_->MarkDirty();
+  auto shop = GameResources::BuiltIn<ShopConfig>();
+  int32_t quantity = shop ? shop->FreeCoinValue() : 0;
+  CurrencyModifier(Currencies::Coin, quantity, kFreeCoinSource, false);
+  onFreeCoinChanged.Raise(false);
+  UpdateFreeCoin();
+  GameUI::Get<UIRewardReceived>()->Show({RewardData(Currencies::Coin, quantity, HomeCoinCollectPosition())});
+}
+
+// ---------------------------------------------------------------- daily reward, profile, tasks
+
+void GameManager::UpdateDailyReward() {
+  GameData& d = *gameData_;
+  if (!d.guide.battle || d.dailyReward.day > kDailyRewards - 1) return;
+  int64_t now = GameHelper::NowSeconds();
+  if (now - d.dailyReward.lastDay > kDay) {
+    d.dailyReward.UpdateNewDay(d.statistics.unixTimeToday);
+    d.MarkDirty();
+    GameUI::Get<UIPopupDailyReward>()->Show();
+  } else if (!d.dailyReward.received) {
+    GameUI::Get<UIPopupDailyReward>()->Show();
+  }
+}
+
+void GameManager::ChangeAvatar(int32_t id) {
+  if (id == gameData_->profile.avatar) return;
+  gameData_->profile.avatar = id;
+  gameData_->MarkDirty();
+  onAvatarChanged.Raise(id);
+}
+
+bool GameManager::IsFullTask() const {
+  auto config = GameResources::BuiltIn<GameConfig>();
+  const RoomData* current = gameData_->GetCurrentRoomData();
+  if (!config || !current) return false;
+  return config->AvailableRoom() == static_cast<int32_t>(gameData_->rooms.size()) && current->IsFullDecorations();
+}
+
+// ---------------------------------------------------------------- ads
+
+void GameManager::ShowInterstitial(const std::string& placement) {
+  if (gameData_->adBlock || gameData_->profile.totalGame == 0) return;
+  if (!AdMediation::Instance()->IsInterstitialReady()) return;
+  GameUI::Get<UIAdBreak>()->Show(kAdBreakDelay, [placement] {
+    OpenAdManager::Instance()->SetAnotherAdOverlap(true);
+    Analytics::AttributionInterstitialCallShow();
+    AdMediation::Instance()->ShowInterstitial(placement, [](bool, const std::string&) { ClearAdOverlap(); });
+  });
+}
+
+void GameManager::ShowRewardedVideo(const std::string& placement, std::function<void()> rewardReceived) {
+  if (!AdMediation::Instance()->IsRewardedAdReady()) return;
+  OpenAds()->SetAnotherAdOverlap(true);
+  Analytics::AttributionRewardedCallShow();
+  AdMediation::Instance()->ShowRewardedVideo(placement, [rewardReceived = std::move(rewardReceived)](bool success, const std::string&) {
+    if (success) {
+      if (rewardReceived) rewardReceived();
+      Analytics::AttributionRewardedRewarded();
+    }
+    ClearAdOverlap();
+  });
+}
+
+}  // namespace pinnet

@@ -1,0 +1,108 @@
+#pragma once
+// The long-lived service at the centre of the game: it starts the game, owns the live saved
+// state and every change of a balance, drives the per-frame event, the free-coin cooldown and
+// the daily-reward trigger, wraps the full-screen ads, and saves on pause, on quit and at the
+// end of a frame in which the saved state changed (at most once a second).
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config/Enums.h"
+#include "core/GameData.h"
+#include "core/GameDataStorage.h"
+#include "engine/Event.h"
+#include "engine/Math.h"
+#include "engine/Routine.h"
+#include "util/Singleton.h"
+
+namespace pinnet {
+
+class OpenAdManager;
+
+class GameManager : public Singleton<GameManager> {
+ public:
+  static constexpr int kFrameRate = 60;
+  static constexpr int kScreenSleepNever = -1;
+  static constexpr int32_t kDay = 86400;
+  static constexpr int32_t kDailyRewards = 7;
+  static constexpr float kAdBreakDelay = 1.5f;
+  static constexpr double kSaveInterval = 1.0;  // least real seconds between two end-of-frame saves
+  static constexpr const char* kFreeCoinSource = "getFreeCoin";
+  static constexpr const char* kNotEnoughToast = "Not enough {0}";
+  static constexpr const char* kToastSound = "Toast";
+
+  // The live saved state. Parts change it in place; a part that sets a field directly (a guide
+  // flag, the wardrobe lists, the profile name, a setting) calls gameData().MarkDirty() after.
+  GameData& gameData() { return *gameData_; }
+  const GameData& gameData() const { return *gameData_; }
+
+  engine::Event<> onUpdateEvent;                       // every frame, before anything else of the frame
+  engine::Event<int32_t> onAvatarChanged;              // avatar id
+  engine::Event<int32_t> onFreeCoinCooldown;           // seconds left, every frame while cooling down
+  engine::Event<bool> onFreeCoinChanged;               // available
+  engine::Event<Currencies, int32_t> onCurrencyChanged;  // displayed amount
+  // The balances as shown; they may lag behind the stored ones while rewards fly in.
+  std::map<Currencies, int32_t> displayCurrencies;
+
+  int ExecutionOrder() const override { return -10000; }
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+  void OnDestroy() override;
+
+  // The only way to change a balance. A spend larger than the stored or the displayed balance is
+  // refused with the not-enough toast and sound; a currency without a displayed balance is
+  // refused silently.
+  bool CurrencyModifier(Currencies currency, int32_t value, std::string_view source, bool displaySync = true);
+  void DisplaySync(Currencies currency, int32_t value);
+
+  bool IsFreeCoinEnable() const;
+  void ApplyFreeCoin();
+  void UpdateDailyReward();
+  void ChangeAvatar(int32_t id);
+  bool IsFullTask() const;
+  void ShowInterstitial(const std::string& placement);
+  void ShowRewardedVideo(const std::string& placement, std::function<void()> rewardReceived);
+
+  // The end-of-frame save: writes the state if it changed and the last save is a second old.
+  void SaveIfDirty();
+
+ private:
+  void LoadData();
+  void SaveData();
+  void StartGame();
+  void StartGameWhenAppOpenAdClosed();
+  void OnGameLoaded();
+  void UpdateFreeCoin();
+  void FreeCoinCooldown();
+  int32_t FreeCoinCooldownSeconds() const;
+  OpenAdManager* OpenAds();
+
+  // Where the start-up screens come in; the screen issue fills these in. Until then the tasks
+  // run one after another without a loading screen, and each screen step goes straight on.
+  void RunLoadingScreen(std::vector<engine::Routine> tasks, std::function<void()> loaded);
+  void RunTransition(std::function<void()> covered);
+  void HideLoadingScreen();
+  void ShowCutscene(std::function<void()> hidden);
+  void ShowHome();
+  engine::Vector3 HomeCoinCollectPosition() const;
+  // The back key (Escape, Android's back) went down this frame.
+  bool BackKeyWentDown() const;
+  engine::Routine RunTasks(std::vector<engine::Routine> tasks, std::function<void()> loaded);
+
+  std::unique_ptr<GameData> gameData_;
+  GameDataStorage storage_;
+  double lastSaveTime_ = -1e300;
+  std::optional<engine::EventToken> freeCoinCooldownToken_;
+  std::optional<engine::EventToken> appOpenAdCloseToken_;
+  engine::Ref<OpenAdManager> openAdManager_;  // remembered once the game has loaded
+};
+
+}  // namespace pinnet
