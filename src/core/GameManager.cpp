@@ -55,7 +55,8 @@ void GameManager::Awake() {
   }();
   (void)hooked;
   engine::Time::targetFrameRate = kFrameRate;
-  // Screen sleep stays off (kScreenSleepNever): the desktop engine has no such setting yet.
+  // The screen should never sleep while the game runs (kScreenSleepNever); the engine has no
+  // such setting yet.
   GameResources::Initialise();
   GameUI::Initialise();
   LoadData();
