@@ -287,26 +287,25 @@ void Image::DrawSliced(const DrawContext& ctx, Rect r, Color c) {
   float ys[4] = {r.y, r.y + b, r.y + r.height - t, r.y + r.height};
   float us[4] = {0, bd[0] / sprite_->width, 1 - bd[2] / sprite_->width, 1};
   float vs[4] = {1, 1 - bd[1] / sprite_->height, bd[3] / sprite_->height, 0};
-  Vertex v[16];
+  Vector2 grid[4][4];
   bool snap = AxisAligned(m);
   for (int j = 0; j < 4; ++j) {
     for (int i = 0; i < 4; ++i) {
       Vector2 p = m.Apply({xs[i], ys[j]});
       if (snap) p = {std::round(p.x), std::round(p.y)};  // shared, whole-pixel seams
-      v[j * 4 + i] = MakeVertex(p, c, us[i], vs[j]);
+      grid[j][i] = p;
     }
   }
-  int idx[54];
-  int k = 0;
+  // Nine quads sharing their corners exactly, so no seam can open between them.
   for (int j = 0; j < 3; ++j) {
     for (int i = 0; i < 3; ++i) {
       if (i == 1 && j == 1 && !fillCenter) continue;
-      int ll = j * 4 + i, lr = ll + 1, ul = ll + 4, ur = ll + 5;
-      idx[k++] = ll; idx[k++] = ul; idx[k++] = ur;
-      idx[k++] = ll; idx[k++] = ur; idx[k++] = lr;
+      if (xs[i + 1] - xs[i] <= 0 || ys[j + 1] - ys[j] <= 0) continue;
+      Vector2 p[4] = {grid[j][i], grid[j + 1][i], grid[j + 1][i + 1], grid[j][i + 1]};
+      Vector2 uv[4] = {{us[i], vs[j]}, {us[i], vs[j + 1]}, {us[i + 1], vs[j + 1]}, {us[i + 1], vs[j]}};
+      Renderer::DrawQuad(img.texture, p, uv, c);
     }
   }
-  Renderer::DrawTriangles(img.texture, v, 16, idx, k);
 }
 
 void Image::DrawFilled(const DrawContext& ctx, Rect r, Color c) {

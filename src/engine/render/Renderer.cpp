@@ -31,9 +31,10 @@ PixelRect PixelRect::Bounds(const Vector2* p, int n) {
 namespace {
 
 struct SizedTexture {
-  int w = 0, h = 0;
+  int w = 0, h = 0;  // the size asked for (the cache key)
   SDL_Texture* texture = nullptr;
   int64_t lastFrame = 0;
+  int texW = 0, texH = 0;  // the texture's own size
 };
 
 struct SpriteRecord {
@@ -46,6 +47,7 @@ struct SpriteRecord {
 struct State {
   SDL_Renderer* renderer = nullptr;
   bool ownRenderer = false;  // the off-screen software renderer
+  bool software = false;     // the target is drawn by the CPU
   SDL_Surface* surface = nullptr;
   int width = 0, height = 0;
   uint64_t generation = 1;
@@ -138,6 +140,8 @@ bool Renderer::EnsureTarget() {
     if (s.renderer != window) {
       DropTarget();
       s.renderer = window;
+      SDL_RendererInfo info{};
+      s.software = SDL_GetRendererInfo(window, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     }
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(window, &w, &h);
@@ -162,6 +166,7 @@ bool Renderer::EnsureTarget() {
     return false;
   }
   s.ownRenderer = true;
+  s.software = true;
   s.width = w;
   s.height = h;
   SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
@@ -217,13 +222,13 @@ void Renderer::EndFrame() {
   for (auto& c : all) {
     if (bytes <= s.budget * 3 / 4) break;
     auto& t = c.rec->sizes[c.index];
-    bytes -= static_cast<size_t>(t.w) * t.h * 4;
+    bytes -= static_cast<size_t>(t.texW) * t.texH * 4;
     drop.push_back({c.rec, t.texture});
   }
   for (auto& [rec, tex] : drop) {
     auto it = std::find_if(rec->sizes.begin(), rec->sizes.end(), [&](const SizedTexture& t) { return t.texture == tex; });
     if (it == rec->sizes.end()) continue;
-    s.textureBytes -= static_cast<size_t>(it->w) * it->h * 4;
+    s.textureBytes -= static_cast<size_t>(it->texW) * it->texH * 4;
     SDL_DestroyTexture(it->texture);
     rec->sizes.erase(it);
   }
@@ -311,6 +316,59 @@ void Renderer::DrawQuad(SDL_Texture* texture, const Vector2 p[4], const Vector2 
     v[2] = {nx1, ny0, r, g, b, a, nu1, nv0};
     v[3] = {nx1, ny1, r, g, b, a, nu1, nv1};
   }
+  // The software renderer fills and blits unrotated rectangles far faster than it rasterises
+  // triangles, so those go as copies there (in order: the batch is flushed first).
+  if (s.software && v[0].x == v[1].x && v[2].x == v[3].x && v[1].y == v[2].y && v[0].y == v[3].y && v[2].x > v[1].x &&
+      v[0].y > v[1].y && v[0].u == v[1].u && v[2].u == v[3].u && v[1].v == v[2].v && v[0].v == v[3].v && v[2].u > v[1].u &&
+      v[0].v > v[1].v) {
+    Flush();
+    SDL_FRect dst{v[1].x, v[1].y, v[2].x - v[1].x, v[0].y - v[1].y};
+    if ((!texture || texture == s.white) && s.surface && a < 255) {
+      // Translucent overlays (dimmed screens) are blended straight into our own surface.
+      SDL_RenderFlush(s.renderer);
+      int x0 = static_cast<int>(std::lround(dst.x)), y0 = static_cast<int>(std::lround(dst.y));
+      int x1 = static_cast<int>(std::lround(dst.x + dst.w)), y1 = static_cast<int>(std::lround(dst.y + dst.h));
+      x0 = std::max(x0, 0);
+      y0 = std::max(y0, 0);
+      x1 = std::min(x1, s.surface->w);
+      y1 = std::min(y1, s.surface->h);
+      if (s.clipOn) {
+        x0 = std::max(x0, s.clip.x);
+        y0 = std::max(y0, s.clip.y);
+        x1 = std::min(x1, s.clip.x + s.clip.w);
+        y1 = std::min(y1, s.clip.y + s.clip.h);
+      }
+      // Two channels per multiply; alpha on a 0..256 scale, so a shift divides.
+      const uint32_t a256 = a + (a >> 7), ia = 256u - a256;
+      const uint32_t srb = ((static_cast<uint32_t>(r) << 16) | b) * a256, sg = static_cast<uint32_t>(g) * a256 << 8;
+      for (int y = y0; y < y1; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s.surface->pixels) + y * s.surface->pitch);
+        for (int x = x0; x < x1; ++x) {
+          uint32_t d = row[x];
+          uint32_t rb = (((d & 0x00FF00FFu) * ia + srb) >> 8) & 0x00FF00FFu;
+          uint32_t gg = (((d & 0x0000FF00u) * ia + sg) >> 8) & 0x0000FF00u;
+          row[x] = 0xFF000000u | rb | gg;
+        }
+      }
+    } else if (!texture || texture == s.white) {
+      SDL_SetRenderDrawBlendMode(s.renderer, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(s.renderer, r, g, b, a);
+      SDL_RenderFillRectF(s.renderer, &dst);
+    } else {
+      int tw = 0, th = 0;
+      SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+      float sx0 = v[1].u * tw, sy0 = v[1].v * th, sx1 = v[2].u * tw, sy1 = v[0].v * th;
+      SDL_Rect src{static_cast<int>(std::lround(sx0)), static_cast<int>(std::lround(sy0)), 0, 0};
+      src.w = std::max(1, static_cast<int>(std::lround(sx1)) - src.x);
+      src.h = std::max(1, static_cast<int>(std::lround(sy1)) - src.y);
+      SDL_SetTextureColorMod(texture, r, g, b);
+      SDL_SetTextureAlphaMod(texture, a);
+      SDL_RenderCopyF(s.renderer, texture, &src, &dst);
+    }
+    s.stats.drawCalls++;
+    s.stats.triangles += 2;
+    return;
+  }
   static const int idx[6] = {0, 1, 2, 0, 2, 3};
   DrawTriangles(texture, v, 4, idx, 6);
 }
@@ -343,14 +401,14 @@ SpriteImage Renderer::GetSprite(const Sprite& sprite, int w, int h, SizeTracker*
         rec.failed = true;
         return {};
       }
-      SizedTexture t{surf->w, surf->h, MakeTexture(surf), s.frame};
+      SizedTexture t{surf->w, surf->h, MakeTexture(surf), s.frame, surf->w, surf->h};
       SDL_FreeSurface(surf);
       if (!t.texture) return {};
-      s.textureBytes += static_cast<size_t>(t.w) * t.h * 4;
+      s.textureBytes += static_cast<size_t>(t.texW) * t.texH * 4;
       rec.sizes.push_back(t);
     }
     rec.sizes[0].lastFrame = s.frame;
-    return {rec.sizes[0].texture, rec.sizes[0].w, rec.sizes[0].h};
+    return {rec.sizes[0].texture, rec.sizes[0].texW, rec.sizes[0].texH};
   }
 
   w = std::clamp(w, 1, 4096);
@@ -370,7 +428,7 @@ SpriteImage Renderer::GetSprite(const Sprite& sprite, int w, int h, SizeTracker*
   for (auto& t : rec.sizes) {
     if (t.w == w && t.h == h) {
       t.lastFrame = s.frame;
-      return {t.texture, t.w, t.h};
+      return {t.texture, t.texW, t.texH};
     }
     // Prefer a larger picture (scaled down stays sharp) of the same shape.
     float ratio = std::sqrt(static_cast<float>(t.w) * t.h / (static_cast<float>(w) * h));
@@ -384,14 +442,22 @@ SpriteImage Renderer::GetSprite(const Sprite& sprite, int w, int h, SizeTracker*
   bool animating = tracker && tracker->stableFrames < 2;
   if (best && animating && bestScore < 1.0f) {
     best->lastFrame = s.frame;
-    return {best->texture, best->w, best->h};
+    return {best->texture, best->texW, best->texH};
   }
-  SDL_Surface* surf = Rasterise(sprite, rec, w, h);
-  if (!surf) return best ? SpriteImage{best->texture, best->w, best->h} : SpriteImage{};
-  SizedTexture t{surf->w, surf->h, MakeTexture(surf), s.frame};
+  // The rasteriser keeps the picture's aspect, so a stretched sprite is rasterised big enough
+  // for its larger scale and drawn scaled down along the other axis.
+  int rw = w, rh = h;
+  if (sprite.width > 0 && sprite.height > 0) {
+    float k = std::max(w / sprite.width, h / sprite.height);
+    rw = std::max(1, static_cast<int>(std::lround(sprite.width * k)));
+    rh = std::max(1, static_cast<int>(std::lround(sprite.height * k)));
+  }
+  SDL_Surface* surf = Rasterise(sprite, rec, rw, rh);
+  if (!surf) return best ? SpriteImage{best->texture, best->texW, best->texH} : SpriteImage{};
+  SizedTexture t{w, h, MakeTexture(surf), s.frame, surf->w, surf->h};
   SDL_FreeSurface(surf);
   if (!t.texture) return {};
-  s.textureBytes += static_cast<size_t>(t.w) * t.h * 4;
+  s.textureBytes += static_cast<size_t>(t.texW) * t.texH * 4;
   s.stats.rasterised++;
   rec.sizes.push_back(t);
   return {t.texture, t.w, t.h};

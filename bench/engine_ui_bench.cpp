@@ -1,0 +1,73 @@
+// One frame of a busy screen (update, layout, drawing into the 720 x 1280 off-screen surface):
+// time and heap allocations per frame. The screen: sliced panels and buttons, outlined texts, a
+// slider, a radial fill, a toggle, an input field, a masked list of 40 cards laid out by a
+// layout group, a grid, a sorting group, looping confetti and a tutorial cut-out.
+#include <benchmark/benchmark.h>
+
+#include "AllocationCounter.h"
+#include "engine/App.h"
+#include "engine/KeyValueStore.h"
+#include "engine/Resources.h"
+#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Particles.h"
+#include "engine/render/Presentation.h"
+#include "engine/ui/EventSystem.h"
+#include "support/UiGallery.h"
+
+using namespace engine;
+
+namespace {
+void BuildBusyScreen() {
+  GameObject* camObj = GameObject::Create("UICamera");
+  auto* cam = camObj->AddComponent<Camera>();
+  cam->isMain = true;
+  GameObject* root = GameObject::Create("UICanvas");
+  root->layer = 5;
+  root->AddComponent<Canvas>()->worldCamera = cam;
+  root->AddComponent<CanvasScaler>();
+  GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+  GameObject* gallery = test::BuildUiGallery(root, 40, true);
+  auto* ps = gallery->Find("confetti")->GetComponent<ParticleSystem>();
+  ps->loop = true;
+  ps->duration = 1;
+  ps->rateOverTime = 60;
+  ps->maxParticles = 300;
+  ps->Restart();
+}
+
+void RunScreen(benchmark::State& state, bool draw) {
+  AppOptions options;
+  options.headless = true;
+  options.noDraw = !draw;
+  App::SetOptions(options);
+  Resources::SetRoot(PINNET_ASSETS_DIR);
+  SetPrefs(std::make_unique<MemoryKeyValueStore>());
+  App::SetScreenSize(720, 1280);
+  World::Reset();
+  StartPresentation();
+  BuildBusyScreen();
+  for (int i = 0; i < 180; ++i) App::Frame(1.0 / 60.0);  // warm caches, particles at their steady count
+  size_t frames = 0;
+  size_t before = bench::Allocations();
+  for (auto _ : state) {
+    App::Frame(1.0 / 60.0);
+    ++frames;
+  }
+  size_t allocations = bench::Allocations() - before;
+  state.counters["objects"] = static_cast<double>(World::ObjectCount());
+  state.counters["drawn_items"] = static_cast<double>(DrawList::ItemCount());
+  state.counters["draw_calls"] = Renderer::FrameStats().drawCalls;
+  state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / frames : 0;
+  World::Reset();
+  StopPresentation();
+}
+}  // namespace
+
+static void BM_UiFrame_BusyScreen_Draw720x1280(benchmark::State& state) { RunScreen(state, true); }
+BENCHMARK(BM_UiFrame_BusyScreen_Draw720x1280)->Unit(benchmark::kMillisecond);
+
+static void BM_UiFrame_BusyScreen_NoDraw(benchmark::State& state) { RunScreen(state, false); }
+BENCHMARK(BM_UiFrame_BusyScreen_NoDraw)->Unit(benchmark::kMicrosecond);
