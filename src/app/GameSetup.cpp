@@ -2,20 +2,28 @@
 
 #include "core/CoreSetup.h"
 
+#include <iostream>
+
+#include "config/ContentCheck.h"
+#include "dressup/Lookbook.h"
+#include "dressup/Pinnet.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/Template.h"
 #include "engine/anim/Register.h"
+#include "engine/ScenarioUi.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Presentation.h"
 
 namespace app {
 
 void RegisterComponents() {
-  pinnet::core::RegisterComponents();
-  pinnet::core::RegisterScenarioCommands();
   engine::RegisterAnimationAndAudio();
   engine::RegisterPresentation();
+  engine::InstallScenarioUi();
+  pinnet::core::RegisterComponents();
+  pinnet::RegisterDressupComponents();
+  pinnet::core::RegisterScenarioCommands();
 }
 
 void BuildWorld() {
@@ -33,6 +41,13 @@ void BuildWorld() {
 
 engine::App::Game Game() { return {RegisterComponents, BuildWorld}; }
 
-std::vector<engine::App::Command> Commands() { return {}; }
+std::vector<engine::App::Command> Commands() {
+  return {
+      {"--check-content", 0, "check every table, configuration and referenced picture, sound and template",
+       [](const std::vector<std::string>&) { return pinnet::RunContentCheck(std::cout); }},
+      {"--lookbook", 1, "DIR: contact sheets of every item on the doll and every thumbnail, as PNG files",
+       [](const std::vector<std::string>& values) { return pinnet::RunLookbook(values[0]); }},
+  };
+}
 
 }  // namespace app
