@@ -152,7 +152,13 @@ bool Image::GetBorder(float out[4]) const {
     for (int i = 0; i < 4; ++i) out[i] = border_[i];
     return true;
   }
-  return sprite_ && FindBorder(*sprite_, out);
+  if (!sprite_) return false;
+  if (borderSprite_ != sprite_.get()) {
+    borderSprite_ = sprite_.get();
+    spriteHasBorder_ = FindBorder(*sprite_, spriteBorder_);
+  }
+  for (int i = 0; i < 4; ++i) out[i] = spriteBorder_[i];
+  return spriteHasBorder_;
 }
 
 void Image::SetNativeSize() {

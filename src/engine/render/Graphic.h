@@ -131,6 +131,10 @@ class Image : public Graphic, public ILayoutElement {
   std::shared_ptr<Sprite> sprite_;
   bool borderOverride_ = false;
   float border_[4] = {0, 0, 0, 0};
+  // The sprite's own borders, looked up once per sprite.
+  mutable const Sprite* borderSprite_ = nullptr;
+  mutable bool spriteHasBorder_ = false;
+  mutable float spriteBorder_[4] = {0, 0, 0, 0};
 };
 
 class RawImage : public Graphic {
