@@ -270,3 +270,18 @@ TEST_F(DrawTest, WorldResetLeavesNothingBehind) {
   EXPECT_TRUE(Near(PixelAt(At(0, 0)), 0, 0, 255));
   EXPECT_EQ(EventSystem::Raycast(At(0, 0)), b);
 }
+
+TEST_F(DrawTest, RasterisedSpritesStayWithinTheTextureBudget) {
+  Renderer::SetTextureBudget(size_t(1) << 20);
+  GameObject* g = Box("icon", nullptr, {0, 0}, {200, 200}, Color::White());
+  g->GetComponent<Image>()->SetSprite(LoadSprite("art/ui/icon_star"));
+  size_t most = 0;
+  for (int i = 0; i < 20; ++i) {
+    g->transform().sizeDelta = {200.0f + 8 * i, 200.0f + 8 * i};  // ~200 KB a size
+    test::RunFrames(4);
+    most = std::max(most, Renderer::TextureBytes());
+  }
+  EXPECT_LE(most, (size_t(1) << 20) + 400 * 400 * 4) << "old sizes go once over budget";
+  EXPECT_GE(Renderer::TextureBytes(), size_t(352 * 352 * 4)) << "the size in use stays";
+  Renderer::SetTextureBudget(size_t(160) << 20);
+}
