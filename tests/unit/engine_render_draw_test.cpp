@@ -1,6 +1,8 @@
 // What the renderer puts into the off-screen surface: drawing order, group alpha, culling,
 // exact masks, fills, seamless slicing, clean edges, foreshortening, rasterisation at the drawn
 // size, text, and what --no-draw and a world reset leave behind.
+#include <SDL_image.h>
+
 #include <fstream>
 
 #include "support/PresentationWorld.h"
@@ -284,4 +286,35 @@ TEST_F(DrawTest, RasterisedSpritesStayWithinTheTextureBudget) {
   EXPECT_LE(most, (size_t(1) << 20) + 400 * 400 * 4) << "old sizes go once over budget";
   EXPECT_GE(Renderer::TextureBytes(), size_t(352 * 352 * 4)) << "the size in use stays";
   Renderer::SetTextureBudget(size_t(160) << 20);
+}
+
+TEST_F(DrawTest, RawImageDrawsAPictureFileAndItsUvRect) {
+  // A 2 x 1 bitmap: red on the left, blue on the right.
+  test::TempDir dir("png");
+  SDL_Surface* bmp = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_RGBA32);
+  static_cast<Uint32*>(bmp->pixels)[0] = SDL_MapRGBA(bmp->format, 255, 0, 0, 255);
+  static_cast<Uint32*>(bmp->pixels)[1] = SDL_MapRGBA(bmp->format, 0, 0, 255, 255);
+  auto file = dir.path() / "two.png";
+  ASSERT_EQ(IMG_SavePNG(bmp, file.string().c_str()), 0);
+  SDL_FreeSurface(bmp);
+  auto pic = std::make_shared<Sprite>();
+  pic->path = "test/two";
+  pic->file = file;
+  pic->width = 2;
+  pic->height = 1;
+  GameObject* g = MakeRect("raw", canvas, {0, 0}, {200, 100});
+  auto* raw = g->AddComponent<RawImage>();
+  raw->SetTexture(pic);
+  DrawNow();
+  EXPECT_TRUE(Near(PixelAt(At(-60, 0)), 255, 0, 0));
+  EXPECT_TRUE(Near(PixelAt(At(60, 0)), 0, 0, 255));
+  raw->uvRect = {0.5f, 0, 0.5f, 1};  // the right half only
+  DrawNow();
+  EXPECT_TRUE(Near(PixelAt(At(-60, 0)), 0, 0, 255));
+  // A sprite's own size.
+  GameObject* icon = MakeRect("icon", canvas, {0, 300}, {10, 10});
+  auto* img = icon->AddComponent<Image>();
+  img->SetSprite(LoadSprite("art/ui/counter_pill"));
+  img->SetNativeSize();
+  EXPECT_EQ(icon->transform().size(), (Vector2{240, 80}));
 }
