@@ -6,12 +6,18 @@
 
 #include "config/Enums.h"
 #include "core/GameManager.h"
+#include "util/AudioManager.h"
+#include "util/ParticleSystemCallback.h"
 #include "engine/Scenario.h"
 #include "engine/Template.h"
 
 namespace pinnet::core {
 
-void RegisterComponents() { engine::ComponentRegistry::Register<GameManager>("GameManager"); }
+void RegisterComponents() {
+  engine::ComponentRegistry::Register<GameManager>("GameManager");
+  engine::ComponentRegistry::Register<AudioManager>("AudioManager");
+  engine::ComponentRegistry::Register<ParticleSystemCallback>("ParticleSystemCallback");
+}
 
 void RegisterScenarioCommands() {
   engine::Scenario::AddCommand("currency", [](const std::vector<std::string>& args) -> std::string {

@@ -1,36 +1,60 @@
 #pragma once
-// Stand-in until the audio issue brings the real AudioManager (music cross-fades and effects
-// over the engine's audio back end): it records what would play and honours the two switches.
+// Music and sound effects by name. One music channel, on which a new track fades in and a
+// replaced or stopped track fades out (on game time), and one effects channel, on which effects
+// overlap but each effect has a minimum real-time interval between two plays. The player's
+// switches mute the channels without stopping them. The track lists, fade times and curves are
+// authored on the scene's AudioManager node.
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "config/AudioData.h"
+#include "engine/Routine.h"
+#include "engine/anim/AnimationCurve.h"
 #include "util/Singleton.h"
+
+namespace engine {
+class AudioSource;
+class PropertyReader;
+}  // namespace engine
 
 namespace pinnet {
 
 class AudioManager : public Singleton<AudioManager> {
  public:
-  void Initialise(bool musicEnable, bool soundEnable);
+  std::vector<AudioData> musicTracks;
+  std::vector<AudioData> soundTracks;
+  float fadeInTime = 1.0f;
+  engine::AnimationCurve fadeInCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+  float fadeOutTime = 0.6f;
+  engine::AnimationCurve fadeOutCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
 
-  bool MuteMusic() const { return muteMusic_; }
-  void SetMuteMusic(bool mute) { muteMusic_ = mute; }
-  bool MuteSound() const { return muteSound_; }
-  void SetMuteSound(bool mute) { muteSound_ = mute; }
+  std::unordered_map<std::string, int> musics;
+  std::unordered_map<std::string, int> sounds;
+  std::unordered_map<std::string, double> repeator;  // name -> real time of the last play
+
+  engine::AudioSource* musicSource = nullptr;
+  engine::AudioSource* soundSource = nullptr;
+
+  void Initialise(bool musicEnable, bool soundEnable);
+  bool MuteMusic() const;
+  void SetMuteMusic(bool mute);
+  bool MuteSound() const;
+  void SetMuteSound(bool mute);
 
   void PlayMusic(std::string_view musicName, bool loop = true);
   void PlaySound(std::string_view soundName);
   AudioManager* StopMusic();
 
-  // What played, for checks: the current track and every effect heard, in order.
-  const std::string& CurrentMusic() const { return currentMusic_; }
-  const std::vector<std::string>& SoundsPlayed() const { return soundsPlayed_; }
+  void Awake() override;
+  void Deserialize(engine::PropertyReader& props) override;
 
  private:
-  bool muteMusic_ = false;
-  bool muteSound_ = false;
-  std::string currentMusic_;
-  std::vector<std::string> soundsPlayed_;
+  void AudioMapping(const std::vector<AudioData>& audioDatas, std::unordered_map<std::string, int>& map);
+  engine::AudioSource* CreateAudioSource(const char* name);
+  engine::Routine CrossFade(engine::AudioSource* audioSource, float volume, std::function<void()> task);
 };
 
 }  // namespace pinnet

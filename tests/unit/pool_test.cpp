@@ -2,7 +2,10 @@
 
 #include "engine/Template.h"
 #include "support/TestWorld.h"
+#include "engine/render/Particles.h"
+#include "engine/render/Presentation.h"
 #include "util/ObjectPool.h"
+#include "util/ParticleSystemCallback.h"
 
 using namespace engine;
 
@@ -90,4 +93,27 @@ TEST_F(PoolTest, DestroyingAGroupDestroysItsPoolsAndHolder) {
   EXPECT_FALSE(holder);
   // A new pool is made on the next spawn.
   EXPECT_NE(ObjectPool::Spawn(coin, "Fly"), nullptr);
+}
+
+TEST_F(PoolTest, AParticleEffectWithTheCallbackReturnsToItsPoolWhenItStops) {
+  engine::RegisterPresentation();
+  engine::ComponentRegistry::Register<pinnet::ParticleSystemCallback>("ParticleSystemCallback");
+  auto made = std::make_shared<Template>();
+  std::shared_ptr<const Template> sparkle = made;
+  made->path = "FX/Sparkle";
+  made->root = Json::parse(R"({"name": "Sparkle", "components": [
+      {"type": "ParticleSystem", "duration": 0.2, "startLifetime": [0.3, 0.3], "bursts": [{"time": 0, "count": 8}]},
+      {"type": "ParticleSystemCallback"}]})");
+  GameObject* fx = ObjectPool::Spawn(sparkle, "Effects");
+  ASSERT_NE(fx, nullptr);
+  ASSERT_NE(fx->GetComponent<engine::ParticleSystem>(), nullptr);
+  test::RunFrames(10);
+  EXPECT_TRUE(fx->activeSelf());  // still sparkling
+  test::RunFrames(40);            // duration plus the last particle's life
+  EXPECT_FALSE(fx->activeSelf());
+  EXPECT_EQ(fx->parent(), ObjectPool::GetHolder("Effects"));
+  // Spawned again, it plays again and comes back again.
+  EXPECT_EQ(ObjectPool::Spawn(sparkle, "Effects"), fx);
+  test::RunFrames(50);
+  EXPECT_FALSE(fx->activeSelf());
 }

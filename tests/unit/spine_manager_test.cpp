@@ -13,6 +13,7 @@
 #include "services/UIAdBreak.h"
 #include "spine_fixture.h"
 #include "ui/GameUI.h"
+#include "engine/audio/AudioClips.h"
 #include "util/AudioManager.h"
 
 using namespace pinnet;
@@ -43,6 +44,18 @@ struct Events {
 
 class ManagerTest : public spine::SpineTest {
  protected:
+  test::RecordAudio audio;
+  // The scene's audio manager with a "Toast" effect (a short made-up clip) and no repeat limit.
+  void SetUp() override {
+    spine::SpineTest::SetUp();
+    std::vector<float> blip(441, 0.1f);
+    GameObject* g = GameObject::Create("AudioManager");
+    auto* manager = g->AddComponent<AudioManager>();
+    manager->soundTracks.emplace_back(engine::AudioClips::FromPcm(blip, 44100, 1, "Toast"), 1.0f, 0.0f);
+    manager->sounds.emplace("Toast", 0);
+    manager->repeator.emplace("Toast", 0.0);
+  }
+  int ToastsPlayed() { return audio->Count(engine::AudioEvent::Kind::OneShot); }
   GameManager* MakeManager() {
     GameObject* g = GameObject::Create("GameManager");
     return g->AddComponent<GameManager>();
@@ -71,7 +84,7 @@ TEST_F(ManagerTest, StartsFromTheStoredStateCountsTheSessionAndShowsTheBalances)
   EXPECT_EQ(engine::Time::targetFrameRate, 60);
   test::RunFrames(3);
   EXPECT_EQ(events.Count("open_app"), 1);  // the start-up tasks ended and the game went on
-  EXPECT_TRUE(AudioManager::Instance()->SoundsPlayed().empty());
+  EXPECT_EQ(ToastsPlayed(), 0);
 }
 
 TEST_F(ManagerTest, CurrencyModifierRefusesASpendBeyondEitherBalance) {
@@ -92,7 +105,7 @@ TEST_F(ManagerTest, CurrencyModifierRefusesASpendBeyondEitherBalance) {
   for (const Case& c : cases) {
     gm->gameData().currencies[ToInt(c.currency)] = c.stored;
     gm->displayCurrencies[c.currency] = c.displayed;
-    size_t sounds = AudioManager::Instance()->SoundsPlayed().size();
+    int sounds = ToastsPlayed();
     Events events;
     engine::Log::Capture log;
     EXPECT_EQ(gm->CurrencyModifier(c.currency, c.value, "buyItem", true), c.accepted) << c.stored << "/" << c.displayed;
@@ -112,8 +125,7 @@ TEST_F(ManagerTest, CurrencyModifierRefusesASpendBeyondEitherBalance) {
       EXPECT_EQ(gm->displayCurrencies[c.currency], c.displayed);
       EXPECT_TRUE(events.sent.empty());
       EXPECT_TRUE(log.Contains(c.toast)) << c.toast;
-      ASSERT_EQ(AudioManager::Instance()->SoundsPlayed().size(), sounds + 1);
-      EXPECT_EQ(AudioManager::Instance()->SoundsPlayed().back(), "Toast");
+      EXPECT_EQ(ToastsPlayed(), sounds + 1) << "the Toast sound";
     }
   }
 }
