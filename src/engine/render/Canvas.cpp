@@ -1,6 +1,7 @@
 #include "engine/render/Canvas.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/App.h"
 #include "engine/Template.h"
@@ -100,6 +101,32 @@ void CanvasScaler::Deserialize(PropertyReader& p) {
 }
 
 // ---------------------------------------------------------------- groups and masks
+
+namespace {
+// Groups are few; a list spares every control a component search up its parents each frame.
+std::vector<CanvasGroup*>& Groups() {
+  static std::vector<CanvasGroup*> groups;
+  return groups;
+}
+}  // namespace
+
+void CanvasGroup::Awake() { Groups().push_back(this); }
+void CanvasGroup::OnDestroy() { std::erase(Groups(), this); }
+
+bool CanvasGroup::AllowsInteraction(const GameObject* g) {
+  const auto& groups = Groups();
+  if (groups.empty()) return true;
+  for (const GameObject* p = g; p; p = p->parent()) {
+    bool stop = false;
+    for (CanvasGroup* grp : groups) {
+      if (grp->gameObject() != p || !grp->enabled() || grp->IsDestroyed()) continue;
+      if (!grp->interactable) return false;
+      if (grp->ignoreParentGroups) stop = true;
+    }
+    if (stop) break;
+  }
+  return true;
+}
 
 void CanvasGroup::Deserialize(PropertyReader& p) {
   p.Read("alpha", alpha);

@@ -79,6 +79,11 @@ class CanvasGroup : public DrawComponent, public TintTarget {
   float GetAlpha() const override { return alpha; }
   void SetAlpha(float a) override { alpha = a; }
 
+  // Whether the groups on `g` and its parents let it be interacted with.
+  static bool AllowsInteraction(const GameObject* g);
+
+  void Awake() override;
+  void OnDestroy() override;
   void Deserialize(PropertyReader& props) override;
 };
 

@@ -173,7 +173,7 @@ void Visit(GameObject* g, Walk st) {
       it.key = st.inSortingGroup ? gr->sortingOrder : 0;
       it.raycastable = gr->raycastTarget && st.blocks;
       it.bounds = RectBounds(toPixel, g->transform().rect());
-      if (auto* img = dynamic_cast<Image*>(gr); img && img->cutout && st.hasMask) {
+      if (gr->DrawsCutout() && st.hasMask) {
         it.ctx.clipped = st.outerClipped;
         it.ctx.clip = st.outerClip;
         it.ctx.holed = true;

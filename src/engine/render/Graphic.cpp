@@ -60,6 +60,12 @@ bool FindBorder(const Sprite& sprite, float out[4]) {
 
 }  // namespace
 
+namespace {
+uint64_t g_scaleEpoch = 1;
+}
+uint64_t CanvasScaleEpoch() { return g_scaleEpoch; }
+void NextCanvasScaleEpoch() { ++g_scaleEpoch; }
+
 float CanvasLayoutScale(const GameObject* g) {
   Canvas* root = nullptr;
   for (const GameObject* p = g; p; p = p->parent())
@@ -565,8 +571,16 @@ Text::Layout& Text::EnsureLayout(float scale) {
   return L;
 }
 
+float Text::LayoutScale() {
+  if (scaleEpoch_ != g_scaleEpoch) {
+    scaleEpoch_ = g_scaleEpoch;
+    scale_ = CanvasLayoutScale(gameObject());
+  }
+  return scale_;
+}
+
 float Text::preferredWidth() {
-  float scale = CanvasLayoutScale(gameObject());
+  float scale = LayoutScale();
   if (!layout_) layout_ = std::make_unique<Layout>();
   Layout& L = *layout_;
   if (L.prefText != text_ || L.prefFont != font || L.prefSize != fontSize || L.prefScale != scale) {
@@ -582,17 +596,17 @@ float Text::preferredWidth() {
 }
 
 float Text::preferredHeight() {
-  float scale = CanvasLayoutScale(gameObject());
+  float scale = LayoutScale();
   Layout& L = EnsureLayout(scale);
   return L.lines.height / scale;
 }
 
-float Text::fittedFontSize() { return EnsureLayout(CanvasLayoutScale(gameObject())).fittedSize; }
+float Text::fittedFontSize() { return EnsureLayout(LayoutScale()).fittedSize; }
 
-int Text::lineCount() { return static_cast<int>(EnsureLayout(CanvasLayoutScale(gameObject())).lines.lines.size()); }
+int Text::lineCount() { return static_cast<int>(EnsureLayout(LayoutScale()).lines.lines.size()); }
 
 float Text::LineWidth(int line) {
-  float scale = CanvasLayoutScale(gameObject());
+  float scale = LayoutScale();
   Layout& L = EnsureLayout(scale);
   if (line < 0 || line >= static_cast<int>(L.lines.widths.size())) return 0;
   return L.lines.widths[line] / scale;

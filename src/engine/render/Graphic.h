@@ -72,6 +72,8 @@ class Graphic : public DrawComponent, public TintTarget {
   void Draw(const DrawContext& ctx) override = 0;
   // Pointer hits in local coordinates; the rectangle by default.
   virtual bool HitTest(Vector2 local) const;
+  // Drawn everywhere but inside its parent mask (see Image::cutout).
+  virtual bool DrawsCutout() const { return false; }
 
   void Update() override;
   void Deserialize(PropertyReader& props) override;
@@ -120,6 +122,7 @@ class Image : public Graphic, public ILayoutElement {
 
   void Draw(const DrawContext& ctx) override;
   bool HitTest(Vector2 local) const override;
+  bool DrawsCutout() const override { return cutout; }
   float LayoutPreferredSize(int axis) override;
   void Deserialize(PropertyReader& props) override;
 
@@ -190,7 +193,10 @@ class Text : public Graphic, public ILayoutElement {
  private:
   struct Layout;
   Layout& EnsureLayout(float layoutScale);
+  float LayoutScale();
   void FreeTextures();
+  float scale_ = 1;
+  uint64_t scaleEpoch_ = 0;
   std::string text_;
   std::unique_ptr<Layout> layout_;
   struct Rendered;
@@ -199,5 +205,8 @@ class Text : public Graphic, public ILayoutElement {
 
 // Pixels per unit of the root canvas above `g` (1 when there is none).
 float CanvasLayoutScale(const GameObject* g);
+// Counts canvas scalings (each layout pass); cached scales are good while it stands still.
+uint64_t CanvasScaleEpoch();
+void NextCanvasScaleEpoch();
 
 }  // namespace engine

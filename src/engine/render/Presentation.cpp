@@ -108,6 +108,7 @@ void StopPresentation() {
 bool PresentationRunning() { return g_running; }
 
 void UpdateLayout() {
+  NextCanvasScaleEpoch();
   int w = App::ScreenWidth(), h = App::ScreenHeight();
   for (size_t i = 0; i < World::Roots().size(); ++i) ScaleCanvases(World::Roots()[i].get(), w, h);
   LayoutSystem::Run();

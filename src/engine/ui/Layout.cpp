@@ -9,7 +9,20 @@
 namespace engine {
 
 namespace {
-int g_layoutComponents = 0;
+// Enabled layout groups and fitters; the layout pass works through them parents first.
+std::vector<Component*>& LayoutComponents() {
+  static std::vector<Component*> v;
+  return v;
+}
+struct Job {
+  int depth;
+  int kind;  // 0 fitter, 1 group: a node's own size before its children's places
+  Component* c;
+};
+std::vector<Job>& Jobs() {
+  static std::vector<Job> v;
+  return v;
+}
 
 float& AxisRef(Vector2& v, int a) { return a == 0 ? v.x : v.y; }
 float AxisOf(Vector2 v, int a) { return a == 0 ? v.x : v.y; }
@@ -96,8 +109,8 @@ void LayoutElement::Deserialize(PropertyReader& p) {
 
 // ---------------------------------------------------------------- LayoutGroup
 
-void LayoutGroup::OnEnable() { ++g_layoutComponents; }
-void LayoutGroup::OnDisable() { --g_layoutComponents; }
+void LayoutGroup::OnEnable() { LayoutComponents().push_back(this); }
+void LayoutGroup::OnDisable() { std::erase(LayoutComponents(), this); }
 
 void LayoutGroup::Children(std::vector<RectTransform*>& out) const {
   out.clear();
@@ -388,8 +401,8 @@ void ContentSizeFitter::Apply(int axis) {
   r.SetSizeWithCurrentAnchors(axis == 0, size);
 }
 
-void ContentSizeFitter::OnEnable() { ++g_layoutComponents; }
-void ContentSizeFitter::OnDisable() { --g_layoutComponents; }
+void ContentSizeFitter::OnEnable() { LayoutComponents().push_back(this); }
+void ContentSizeFitter::OnDisable() { std::erase(LayoutComponents(), this); }
 
 void ContentSizeFitter::Deserialize(PropertyReader& p) {
   ReadFit(p, "horizontalFit", horizontalFit);
@@ -399,9 +412,26 @@ void ContentSizeFitter::Deserialize(PropertyReader& p) {
 // ---------------------------------------------------------------- system
 
 void LayoutSystem::Run() {
-  if (g_layoutComponents <= 0) return;
-  for (int axis = 0; axis < 2; ++axis)
-    for (auto& r : World::Roots()) Visit(r.get(), axis);
+  auto& comps = LayoutComponents();
+  if (comps.empty()) return;
+  auto& jobs = Jobs();
+  jobs.clear();
+  for (Component* c : comps) {
+    if (c->IsDestroyed() || !c->isActiveAndEnabled()) continue;
+    int depth = 0;
+    for (GameObject* p = c->gameObject()->parent(); p; p = p->parent()) ++depth;
+    jobs.push_back({depth, dynamic_cast<ContentSizeFitter*>(c) ? 0 : 1, c});
+  }
+  // Parents before children (siblings do not depend on each other).
+  std::sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
+    return a.depth != b.depth ? a.depth < b.depth : a.kind < b.kind;
+  });
+  for (int axis = 0; axis < 2; ++axis) {
+    for (const Job& j : jobs) {
+      if (j.kind == 0) static_cast<ContentSizeFitter*>(j.c)->Apply(axis);
+      else static_cast<LayoutGroup*>(j.c)->SetLayout(axis);
+    }
+  }
 }
 
 void LayoutSystem::ForceRebuild(RectTransform& root) {

@@ -16,17 +16,7 @@ void Selectable::SetInteractable(bool value) {
   RefreshState(false);
 }
 
-bool Selectable::IsInteractable() const {
-  if (!interactable_) return false;
-  for (const GameObject* p = gameObject(); p; p = p->parent()) {
-    auto* g = p->GetComponent<CanvasGroup>();
-    if (g && g->enabled()) {
-      if (!g->interactable) return false;
-      if (g->ignoreParentGroups) break;
-    }
-  }
-  return true;
-}
+bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::AllowsInteraction(gameObject()); }
 
 Selectable::State Selectable::CurrentState() const {
   if (!IsInteractable()) return State::Disabled;
