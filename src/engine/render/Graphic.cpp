@@ -279,11 +279,12 @@ void Image::DrawSliced(const DrawContext& ctx, Rect r, Color c) {
   }
   const Affine2& m = ctx.toPixel;
   float sx = Len(m.a, m.b), sy = Len(m.c, m.d);
-  // The whole picture at the drawn scale, so borders keep their drawn pixel size.
-  SpriteImage img = Renderer::GetSprite(*sprite_, static_cast<int>(std::lround(sprite_->width * sx)),
-                                        static_cast<int>(std::lround(sprite_->height * sy)), &tracker_);
+  // The whole picture at the scale its borders are drawn at, so they keep their pixel size.
+  float ppu = pixelsPerUnitMultiplier > 1e-4f ? pixelsPerUnitMultiplier : 1;
+  SpriteImage img = Renderer::GetSprite(*sprite_, static_cast<int>(std::lround(sprite_->width * sx / ppu)),
+                                        static_cast<int>(std::lround(sprite_->height * sy / ppu)), &tracker_);
   if (!img) return;
-  float l = bd[0], b = bd[1], rr = bd[2], t = bd[3];
+  float l = bd[0] / ppu, b = bd[1] / ppu, rr = bd[2] / ppu, t = bd[3] / ppu;
   // Borders wider than the rectangle shrink together.
   if (l + rr > r.width && l + rr > 0) {
     float k = r.width / (l + rr);
@@ -425,6 +426,7 @@ void Image::Deserialize(PropertyReader& p) {
   p.Read("fillClockwise", fillClockwise);
   p.Read("fillCenter", fillCenter);
   p.Read("preserveAspect", preserveAspect);
+  p.Read("pixelsPerUnitMultiplier", pixelsPerUnitMultiplier);
   p.Read("cutout", cutout);
   std::vector<float> b;
   if (p.Read("border", b)) {

@@ -108,6 +108,8 @@ class Image : public Graphic, public ILayoutElement {
   bool fillClockwise = true;
   bool fillCenter = true;
   bool preserveAspect = false;
+  // Sliced borders are drawn at border / pixelsPerUnitMultiplier units.
+  float pixelsPerUnitMultiplier = 1;
   // Cut-out: drawn everywhere except inside the rectangle of its nearest parent mask (a dark
   // overlay with a see-through hole); pointer hits pass through the hole.
   bool cutout = false;
