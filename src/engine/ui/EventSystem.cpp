@@ -110,25 +110,25 @@ GameObject* EventSystem::Hit(Vector2 pos, const GameObject* ignore) {
 void EventSystem::UpdateHover(GameObject* target) {
   if (target == hovered_.get() && target) return;
   // The chain from the new target up to the root; exits and enters stop at the common part.
-  std::vector<GameObject*> chain;
-  for (GameObject* p = target; p; p = p->parent()) chain.push_back(p);
-  auto inChain = [&](GameObject* g) { return std::find(chain.begin(), chain.end(), g) != chain.end(); };
+  chain_.clear();
+  for (GameObject* p = target; p; p = p->parent()) chain_.push_back(p);
+  auto inChain = [&](GameObject* g) { return std::find(chain_.begin(), chain_.end(), g) != chain_.end(); };
   data_.pointerEnter = target;
-  std::vector<Ref<GameObject>> old = entered_;
-  for (auto& ref : old) {
+  // Handlers may switch the system off (which clears the list): work on a copy.
+  old_.assign(entered_.begin(), entered_.end());
+  for (auto& ref : old_) {
     GameObject* g = ref.get();
     if (!g || inChain(g)) continue;
     Execute<IPointerExitHandler>(g, [&](IPointerExitHandler& h) { h.OnPointerExit(data_); });
   }
-  std::vector<Ref<GameObject>> now;
-  for (GameObject* g : chain) {
-    now.emplace_back(g);
+  entered_.clear();
+  for (GameObject* g : chain_) {
+    entered_.emplace_back(g);
     bool was = false;
-    for (auto& ref : old)
+    for (auto& ref : old_)
       if (ref.get() == g) was = true;
     if (!was) Execute<IPointerEnterHandler>(g, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data_); });
   }
-  entered_ = std::move(now);
   hovered_ = target;
 }
 

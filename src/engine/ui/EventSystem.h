@@ -127,7 +127,8 @@ class EventSystem : public Component {
   PointerEventData data_;
   bool pressed_ = false;
   Ref<GameObject> press_, rawPress_, drag_, hovered_, selected_;
-  std::vector<Ref<GameObject>> entered_;
+  std::vector<Ref<GameObject>> entered_, old_;
+  std::vector<GameObject*> chain_;
   Vector2 lastPosition_;
 };
 
