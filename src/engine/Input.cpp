@@ -53,10 +53,12 @@ void OnPlatform(const SDL_Event& e) {
   switch (e.type) {
     // Touches arrive as mouse events too (SDL's default), so the pointer is one.
     case SDL_MOUSEBUTTONDOWN:
-      Push({InputEvent::Kind::PointerDown, ToScreen(e.button.x, e.button.y), {}, ButtonOf(e.button.button), 0, {}});
+      Push({InputEvent::Kind::PointerDown, ToScreen(e.button.x, e.button.y), {}, ButtonOf(e.button.button), 0, {},
+            e.button.which == SDL_TOUCH_MOUSEID});
       break;
     case SDL_MOUSEBUTTONUP:
-      Push({InputEvent::Kind::PointerUp, ToScreen(e.button.x, e.button.y), {}, ButtonOf(e.button.button), 0, {}});
+      Push({InputEvent::Kind::PointerUp, ToScreen(e.button.x, e.button.y), {}, ButtonOf(e.button.button), 0, {},
+            e.button.which == SDL_TOUCH_MOUSEID});
       break;
     case SDL_MOUSEMOTION:
       Push({InputEvent::Kind::PointerMove, ToScreen(e.motion.x, e.motion.y), {}, 0, 0, {}});
@@ -90,9 +92,9 @@ bool Input::GetBackKeyDown() { return S().backDown; }
 Vector2 Input::pointerPosition() { return S().position; }
 bool Input::pointerPressed() { return S().pressed; }
 
-void Input::SimulatePointerDown(Vector2 p, int button) { Push({InputEvent::Kind::PointerDown, p, {}, button, 0, {}}); }
+void Input::SimulatePointerDown(Vector2 p, int button, bool touch) { Push({InputEvent::Kind::PointerDown, p, {}, button, 0, {}, touch}); }
 void Input::SimulatePointerMove(Vector2 p) { Push({InputEvent::Kind::PointerMove, p, {}, 0, 0, {}}); }
-void Input::SimulatePointerUp(Vector2 p, int button) { Push({InputEvent::Kind::PointerUp, p, {}, button, 0, {}}); }
+void Input::SimulatePointerUp(Vector2 p, int button, bool touch) { Push({InputEvent::Kind::PointerUp, p, {}, button, 0, {}, touch}); }
 void Input::SimulateScroll(Vector2 p, Vector2 steps) { Push({InputEvent::Kind::Scroll, p, steps, 0, 0, {}}); }
 void Input::SimulateText(const std::string& utf8) { Push({InputEvent::Kind::Text, S().position, {}, 0, 0, utf8}); }
 void Input::SimulateKey(int key) { Push({InputEvent::Kind::Key, S().position, {}, 0, key, {}}); }

@@ -19,6 +19,7 @@ struct InputEvent {
   int button = 0;    // 0 left (and touch), 1 right, 2 middle
   int key = 0;       // SDL keycode for Key
   std::string text;  // UTF-8 for Text
+  bool touch = false;  // from a finger: the pointer leaves the screen with the release
 };
 
 class Input {
@@ -32,9 +33,10 @@ class Input {
   static bool pointerPressed();
 
   // Injected input, delivered in the next pointer phase exactly like the platform's.
-  static void SimulatePointerDown(Vector2 screen, int button = 0);
+  // touch: as from a finger, which leaves the screen with the release (a mouse stays over it).
+  static void SimulatePointerDown(Vector2 screen, int button = 0, bool touch = false);
   static void SimulatePointerMove(Vector2 screen);
-  static void SimulatePointerUp(Vector2 screen, int button = 0);
+  static void SimulatePointerUp(Vector2 screen, int button = 0, bool touch = false);
   static void SimulateScroll(Vector2 screen, Vector2 steps);
   static void SimulateText(const std::string& utf8);
   static void SimulateKey(int sdlKeycode);

@@ -232,6 +232,18 @@ TEST_F(EventsTest, PressedButtonTintsItsTargetGraphic) {
   EXPECT_NEAR(image->CanvasColor().r, button->colors.highlighted.r, 0.01) << "the pointer still hovers";
 }
 
+TEST_F(EventsTest, LiftedFingerLeavesNoHighlight) {
+  GameObject* g = Box("button", nullptr, {0, 0}, {200, 100});
+  g->AddComponent<Button>();
+  g->AddComponent<Recorder>();
+  Input::SimulatePointerDown(CenterOf(g), 0, true);
+  Input::SimulatePointerUp(CenterOf(g), 0, true);
+  test::RunFrames(12);
+  EXPECT_EQ(Count("button:click"), 1);
+  EXPECT_EQ(Count("button:exit"), 1);
+  EXPECT_EQ(g->GetComponent<Image>()->CanvasColor(), Color::White()) << "back to normal";
+}
+
 TEST_F(EventsTest, EnterAndExitFollowThePointerThroughTheHierarchy) {
   GameObject* parent = Box("parent", nullptr, {0, 0}, {300, 300});
   parent->AddComponent<Recorder>();

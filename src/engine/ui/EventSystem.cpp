@@ -186,7 +186,7 @@ void EventSystem::Move(Vector2 pos) {
   if (GameObject* d = drag_.get()) Execute<IDragHandler>(d, [&](IDragHandler& x) { x.OnDrag(data_); });
 }
 
-void EventSystem::Release(Vector2 pos) {
+void EventSystem::Release(Vector2 pos, bool touch) {
   if (!pressed_) return;
   pressed_ = false;  // a handler switching the system off has no press left to cancel
   GameObject* press = press_.get();
@@ -214,7 +214,8 @@ void EventSystem::Release(Vector2 pos) {
   press_.reset();
   rawPress_.reset();
   drag_.reset();
-  UpdateHover(target);
+  // A lifted finger is over nothing; a mouse stays where it is.
+  UpdateHover(touch ? nullptr : target);
 }
 
 void EventSystem::Cancel() {
@@ -245,7 +246,7 @@ void EventSystem::HandleEvent(const InputEvent& e) {
       Move(e.position);
       break;
     case InputEvent::Kind::PointerUp:
-      if (e.button == 0) Release(e.position);
+      if (e.button == 0) Release(e.position, e.touch);
       break;
     case InputEvent::Kind::Scroll: {
       data_.scrollDelta = e.delta;

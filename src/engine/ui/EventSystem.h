@@ -119,7 +119,7 @@ class EventSystem : public Component {
   void HandleEvent(const struct InputEvent& e);
   void Press(Vector2 pos, int button);
   void Move(Vector2 pos);
-  void Release(Vector2 pos);
+  void Release(Vector2 pos, bool touch = false);
   void Cancel();
   void UpdateHover(GameObject* target);
   GameObject* Hit(Vector2 pos, const GameObject* ignore);
