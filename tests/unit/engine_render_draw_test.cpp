@@ -318,3 +318,25 @@ TEST_F(DrawTest, RawImageDrawsAPictureFileAndItsUvRect) {
   img->SetNativeSize();
   EXPECT_EQ(icon->transform().size(), (Vector2{240, 80}));
 }
+
+TEST_F(DrawTest, ShownOnScreenMeansDrawnThere) {
+  GameObject* panel = MakeRect("panel", canvas, {0, 0}, {300, 300});
+  GameObject* label = Box("label", panel, {0, 0}, {100, 50}, kRed);
+  EXPECT_TRUE(IsShownOnScreen(panel)) << "through its child";
+  EXPECT_TRUE(IsShownOnScreen(label));
+  auto* group = panel->AddComponent<CanvasGroup>();
+  group->alpha = 0;
+  EXPECT_FALSE(IsShownOnScreen(label)) << "faded out";
+  group->alpha = 1;
+  label->transform().anchoredPosition = {2000, 0};
+  EXPECT_FALSE(IsShownOnScreen(label)) << "off the screen";
+  label->transform().anchoredPosition = {0, 0};
+  GameObject* mask = MakeRect("mask", canvas, {-300, 0}, {50, 50});
+  mask->AddComponent<RectMask2D>();
+  panel->SetParent(mask, true);
+  EXPECT_FALSE(IsShownOnScreen(label)) << "clipped away by the mask";
+  panel->SetParent(canvas, true);
+  EXPECT_TRUE(IsShownOnScreen(label));
+  panel->SetActive(false);
+  EXPECT_FALSE(IsShownOnScreen(label));
+}

@@ -298,6 +298,27 @@ void DrawList::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& out, con
   }
 }
 
+bool DrawList::Draws(const GameObject* g) {
+  auto& s = S();
+  if (!g) return false;
+  const PixelRect screen{0, 0, static_cast<float>(App::ScreenWidth()), static_cast<float>(App::ScreenHeight())};
+  for (size_t bi = 0; bi < s.used; ++bi) {
+    const Batch& b = s.batches[bi];
+    if (b.culled) continue;
+    for (const Item& it : b.items) {
+      if (it.ctx.alpha <= 0.001f || !it.bounds.Overlaps(screen)) continue;
+      if (it.ctx.clipped && (it.ctx.clip.Empty() || !it.bounds.Overlaps(it.ctx.clip))) continue;
+      if (it.comp->drawKind() == DrawKind::Graphic) {
+        auto* gr = static_cast<Graphic*>(it.comp);
+        if ((gr->color.a * gr->GetCanvasAlpha()) <= 0.001f) continue;
+      }
+      for (const GameObject* p = it.obj; p; p = p->parent())
+        if (p == g) return true;
+    }
+  }
+  return false;
+}
+
 void DrawList::Clear() {
   auto& s = S();
   s.batches.clear();

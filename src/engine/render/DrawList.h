@@ -26,6 +26,9 @@ class DrawList {
   // Every raycast target under the screen point (pixels, y up) of the last build, topmost first.
   // Objects inside `ignore` (the dragged object) are skipped.
   static void Raycast(Vector2 screenPoint, std::vector<RaycastResult>& out, const GameObject* ignore = nullptr);
+  // Whether the last build draws something of `g` (itself or below it): not see-through, on
+  // the screen and not wholly clipped away by masks.
+  static bool Draws(const GameObject* g);
   static void Clear();
   static size_t ItemCount();
   // The background colour of the frame (the first clearing camera's).

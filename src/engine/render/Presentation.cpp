@@ -122,6 +122,13 @@ void DrawFrame() {
   Renderer::EndFrame();
 }
 
+bool IsShownOnScreen(const GameObject* g) {
+  if (!g || !g->activeInHierarchy()) return false;
+  UpdateLayout();
+  DrawList::Build();
+  return DrawList::Draws(g);
+}
+
 std::string Screenshot(const std::string& path) {
   UpdateLayout();
   DrawFrame();

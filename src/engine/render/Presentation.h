@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class GameObject;
+
 void RegisterPresentation();
 void StartPresentation();
 void StopPresentation();
@@ -19,6 +21,9 @@ bool PresentationRunning();
 void UpdateLayout();
 // Draws the world into the renderer's target (the window, or the off-screen surface).
 void DrawFrame();
+// Whether a player sees `g` now: something of it or below it is drawn on the screen (active,
+// enabled, not see-through, not clipped away, on a drawn canvas). Covering panels do not count.
+bool IsShownOnScreen(const GameObject* g);
 // Draws the current state of the world and writes it as a PNG of App::ScreenWidth() x
 // ScreenHeight() pixels; works headless, also with --no-draw. Empty on success, else the error.
 std::string Screenshot(const std::string& path);
