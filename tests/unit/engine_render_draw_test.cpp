@@ -340,3 +340,21 @@ TEST_F(DrawTest, ShownOnScreenMeansDrawnThere) {
   panel->SetActive(false);
   EXPECT_FALSE(IsShownOnScreen(label));
 }
+
+TEST_F(DrawTest, ObjectsOutsideCanvasesDrawInWorldUnitsBelowThem) {
+  // One world unit is 100 pixels on the 1280-pixel screen; the main camera draws it.
+  GameObject* world = GameObject::Create("room");
+  world->transform().sizeDelta = {2, 2};
+  world->transform().SetPosition({1, 0, 0});
+  world->AddComponent<Image>()->color = kBlue;
+  Box("ui", nullptr, {150, 0}, {60, 60}, kRed);
+  DrawNow();
+  EXPECT_TRUE(Near(PixelAt(At(150, 0)), 255, 0, 0)) << "the canvas draws over the world";
+  EXPECT_TRUE(Near(PixelAt(At(50, 50)), 0, 0, 255));
+  EXPECT_TRUE(Near(PixelAt(At(-10, 0)), 255, 255, 255)) << "the world image spans x 0..200 pixels from the centre";
+  world->layer = 3;
+  World::FindObjectOfType<Camera>()->SetCullingMask((1u << 5));
+  DrawNow();
+  EXPECT_TRUE(Near(PixelAt(At(50, 50)), 255, 255, 255)) << "its layer is culled";
+  EXPECT_TRUE(Near(PixelAt(At(150, 0)), 255, 0, 0));
+}

@@ -13,8 +13,23 @@ std::vector<Camera*>& Cameras() {
   static std::vector<Camera*> cams;
   return cams;
 }
+std::string& LayerName(int i) {
+  static std::string names[32] = {"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
+  return names[i];
+}
 Vector2 CameraPosition(const Camera* c) { return c ? c->transform().position().xy() : Vector2{0, 0}; }
 }  // namespace
+
+int Camera::NameToLayer(const std::string& name) {
+  if (name.empty()) return -1;
+  for (int i = 0; i < 32; ++i)
+    if (LayerName(i) == name) return i;
+  return -1;
+}
+
+void Camera::SetLayerName(int layer, const std::string& name) {
+  if (layer >= 0 && layer < 32) LayerName(layer) = name;
+}
 
 void Camera::Awake() { Cameras().push_back(this); }
 void Camera::OnDestroy() { std::erase(Cameras(), this); }

@@ -3,6 +3,7 @@
 // units tall (12.8 by default), origin at the camera's position, y up. Screen points are pixels
 // from the lower-left corner, y up; viewport points run from (0, 0) to (1, 1).
 #include <cstdint>
+#include <string>
 
 #include "engine/Object.h"
 
@@ -34,6 +35,11 @@ class Camera : public Component {
   Vector3 ViewportToScreenPoint(Vector3 viewport) const;
   // World -> screen pixels (y up) as a transform.
   Affine2 WorldToScreenMatrix() const;
+
+  // Render layers by name: "Default" 0, "TransparentFX" 1, "Ignore Raycast" 2, "Water" 4,
+  // "UI" 5, and any named with SetLayerName. -1 for an unknown name.
+  static int NameToLayer(const std::string& name);
+  static void SetLayerName(int layer, const std::string& name);
 
   // The camera marked isMain, else the enabled camera of lowest depth; none without cameras.
   static Camera* main();

@@ -17,6 +17,7 @@ struct Item {
   PixelRect bounds;
   int key = 0;
   bool raycastable = false;
+  bool culled = false;  // world-space items: the main camera does not draw its layer
 };
 
 struct Batch {
@@ -50,6 +51,7 @@ struct State {
   size_t used = 0;
   std::vector<int> order;
   int seq = 0;
+  int worldBatch = -1;
   int screenH = 0;
   Color clear = Color::FromRGBA(0xFFF4EAFF);
 };
@@ -127,21 +129,41 @@ void Visit(GameObject* g, Walk st) {
     if (n < 12) draws[n++] = d;
   }
 
-  if (canvas && st.batch >= 0 && !canvas->overrideSorting) canvas = nullptr;  // part of its parent
+  bool rootCanvas = canvas && canvas->isRootCanvas();
+  if (canvas && !rootCanvas && !canvas->overrideSorting) canvas = nullptr;  // part of its parent
+  bool worldItem = false;
   if (canvas) {
-    if (canvas->isRootCanvas()) {
+    if (rootCanvas) {
       Camera* cam = canvas->DrawCamera();
       st.map = PixelMap(cam);
       st.cameraDepth = cam ? cam->depth : 0;
       st.culled = cam && !cam->DrawsLayer(g->layer);
       st.layoutScale = canvas->scaleFactor();
+      st.alpha = 1;
+      st.blocks = true;
+      st.clipped = st.outerClipped = st.hasMask = false;
     }
     st.batch = NewBatch(canvas->sortingOrder, st.cameraDepth, st.culled);
     st.inSortingGroup = false;
-  } else if (st.batch < 0) {
-    // Not under a canvas yet: only canvases further down draw.
-    for (auto& child : g->children()) Visit(child.get(), st);
-    return;
+  } else if (st.batch < 0 || st.batch == s.worldBatch) {
+    // Outside every canvas: drawn in world units by the main camera, below the canvases.
+    bool hasDrawing = false;
+    for (int i = 0; i < n; ++i)
+      if (draws[i]->drawKind() == DrawKind::Graphic || draws[i]->drawKind() == DrawKind::Particles) hasDrawing = true;
+    if (st.batch < 0 && !hasDrawing) {
+      for (auto& child : g->children()) Visit(child.get(), st);
+      return;
+    }
+    if (st.batch < 0) {
+      Camera* cam = Camera::main();
+      if (s.worldBatch < 0) s.worldBatch = NewBatch(-(1 << 30), cam ? cam->depth : 0, false);
+      st.batch = s.worldBatch;
+      st.map = PixelMap(cam);
+      st.cameraDepth = cam ? cam->depth : 0;
+      st.layoutScale = cam ? cam->pixelsPerUnit() : App::ScreenHeight() / 12.8f;
+    }
+    Camera* cam = Camera::main();
+    worldItem = cam && !cam->DrawsLayer(g->layer);
   }
 
   const Affine2 toPixel = st.map * st.world;
@@ -162,6 +184,7 @@ void Visit(GameObject* g, Walk st) {
     Item it;
     it.comp = draws[i];
     it.obj = g;
+    it.culled = worldItem;
     it.ctx.toPixel = toPixel;
     it.ctx.worldToPixel = st.map;
     it.ctx.alpha = st.alpha;
@@ -221,6 +244,7 @@ void DrawList::Build() {
   for (size_t i = 0; i < s.used; ++i) s.batches[i].items.clear();
   s.used = 0;
   s.seq = 0;
+  s.worldBatch = -1;
   s.screenH = App::ScreenHeight();
   Walk root;
   for (auto& r : World::Roots()) Visit(r.get(), root);
@@ -257,7 +281,7 @@ void DrawList::Draw() {
     Batch& b = s.batches[bi];
     if (b.culled) continue;
     for (auto& it : b.items) {
-      if (it.ctx.alpha <= 0.001f) continue;
+      if (it.ctx.alpha <= 0.001f || it.culled) continue;
       if (!it.bounds.Overlaps(screen)) continue;
       if (it.ctx.clipped) {
         if (it.ctx.clip.Empty() || !it.bounds.Overlaps(it.ctx.clip)) continue;
@@ -306,7 +330,7 @@ bool DrawList::Draws(const GameObject* g) {
     const Batch& b = s.batches[bi];
     if (b.culled) continue;
     for (const Item& it : b.items) {
-      if (it.ctx.alpha <= 0.001f || !it.bounds.Overlaps(screen)) continue;
+      if (it.culled || it.ctx.alpha <= 0.001f || !it.bounds.Overlaps(screen)) continue;
       if (it.ctx.clipped && (it.ctx.clip.Empty() || !it.bounds.Overlaps(it.ctx.clip))) continue;
       if (it.comp->drawKind() == DrawKind::Graphic) {
         auto* gr = static_cast<Graphic*>(it.comp);
