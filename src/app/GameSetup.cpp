@@ -1,6 +1,7 @@
 #include "app/GameSetup.h"
 
 #include "core/CoreSetup.h"
+#include "core/UIHome.h"
 
 #include <iostream>
 
@@ -23,6 +24,7 @@ void RegisterComponents() {
   engine::InstallScenarioUi();
   pinnet::core::RegisterComponents();
   pinnet::RegisterDressupComponents();
+  pinnet::RegisterHomeComponents();
   pinnet::core::RegisterScenarioCommands();
 }
 

@@ -1,0 +1,402 @@
+#include "core/UIHome.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/DecorationConfig.h"
+#include "config/GameResources.h"
+#include "config/ItemConfig.h"
+#include "core/GameData.h"
+#include "core/GameDataJson.h"
+#include "core/GameManager.h"
+#include "decoration/UIRoom.h"
+#include "dressup/Pinnet.h"
+#include "engine/Log.h"
+#include "engine/Scenario.h"
+#include "engine/Template.h"
+#include "engine/Time.h"
+#include "engine/render/Graphic.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Widgets.h"
+#include "rewards/UIPopupDailyReward.h"
+#include "ui/GameUI.h"
+#include "ui/Toast.h"
+#include "util/AudioManager.h"
+#include "util/GameExtensions.h"
+#include "util/GameHelper.h"
+#include "util/ObjectPool.h"
+
+namespace pinnet {
+
+namespace {
+
+template <class T>
+T* Bound(const engine::GameObject* root, const char* name) {
+  T* found = root->Find<T>(name);
+  if (!found) engine::Log::Error(std::string("UIHome: the template has no ") + name);
+  return found;
+}
+
+engine::GameObject* BoundObject(const engine::GameObject* root, const char* name) {
+  engine::GameObject* found = root->FindDeep(name);
+  if (!found) engine::Log::Error(std::string("UIHome: the template has no ") + name);
+  return found;
+}
+
+void OnClick(engine::Button* button, std::function<void()> action) {
+  if (button) button->onClick.Add(std::move(action));
+}
+
+GameData& Data() { return GameManager::Instance()->gameData(); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- creation
+
+void UIHome::Awake() {
+  UILayer::Awake();
+  Bind();
+
+  OnClick(buttonBattle, [this] { OnButtonBattleClick(); });
+  // Screens that are still to come answer with a notice and leave the player here.
+  OnClick(buttonDress, [this] { ComingSoon(); });
+  OnClick(buttonShop, [this] { ComingSoon(); });
+  OnClick(buttonCoin, [this] { ComingSoon(); });
+  OnClick(buttonStory, [this] { ComingSoon(); });
+  OnClick(buttonTask, [this] {
+    if (guideHand) guideHand->SetActive(false);
+    ComingSoon();
+  });
+  OnClick(buttonDailyReward, [this] {
+    if (auto* popup = GameUI::Get<UIPopupDailyReward>()) popup->Show();
+    else ComingSoon();
+  });
+  OnClick(buttonProfile, [this] { ComingSoon(); });
+  OnClick(buttonSettings, [this] { ComingSoon(); });
+  OnClick(guideButtonHandle_, [this] { OnGuideHandleClick(); });
+
+  avatarToken_ = GameManager::Instance()->onAvatarChanged.Add([this](int32_t id) { OnAvatarChanged(id); });
+}
+
+void UIHome::Bind() {
+  engine::GameObject* root = gameObject();
+  mainLayout = BoundObject(root, "mainLayout");
+  guideHand = BoundObject(root, "guideHand");
+  avatar = Bound<engine::Image>(root, "avatar");
+  textCoin = Bound<engine::Text>(root, "textCoin");
+  textStar = Bound<engine::Text>(root, "textStar");
+  buttonCoin = Bound<engine::Button>(root, "buttonCoin");
+  buttonProfile = Bound<engine::Button>(root, "buttonProfile");
+  if (engine::GameObject* g = BoundObject(root, "coinCollectPoint")) coinCollectPoint = &g->transform();
+  if (engine::GameObject* g = BoundObject(root, "starCollectPoint")) starCollectPoint = &g->transform();
+  pinnet = Bound<Pinnet>(root, "pinnet");
+  scrollRect = Bound<engine::ScrollRect>(root, "scrollRect");
+  container = BoundObject(root, "container");
+  textProgress = Bound<engine::Text>(root, "textProgress");
+  sliderProgress = Bound<engine::Slider>(root, "sliderProgress");
+  taskNotice = BoundObject(root, "taskNotice");
+  buttonTask = Bound<engine::Button>(root, "buttonTask");
+  buttonBattle = Bound<engine::Button>(root, "buttonBattle");
+  buttonDailyReward = Bound<engine::Button>(root, "buttonDailyReward");
+  buttonShop = Bound<engine::Button>(root, "buttonShop");
+  buttonStory = Bound<engine::Button>(root, "buttonStory");
+  buttonDress = Bound<engine::Button>(root, "buttonDress");
+  buttonSettings = Bound<engine::Button>(root, "buttonSettings");
+
+  guideOverlay_ = BoundObject(root, "introGuide");
+  if (engine::GameObject* g = BoundObject(root, "guideCutout")) guideCutout_ = &g->transform();
+  guideButtonObject_ = BoundObject(root, "guideButtonObject");
+  guideButtonHandle_ = Bound<engine::Button>(root, "guideButtonHandle");
+  if (guideHand)
+    if (engine::GameObject* icon = guideHand->FindDeep("handIcon")) handIcon_ = &icon->transform();
+}
+
+void UIHome::OnDestroy() {
+  if (avatarToken_)
+    if (GameManager* gm = GameManager::Existing()) gm->onAvatarChanged.Remove(*avatarToken_);
+  avatarToken_.reset();
+  if (currencyToken_)
+    if (GameManager* gm = GameManager::Existing()) gm->onCurrencyChanged.Remove(*currencyToken_);
+  currencyToken_.reset();
+  UILayer::OnDestroy();
+}
+
+// ---------------------------------------------------------------- show and hide
+
+void UIHome::Show() {
+  GameManager* gm = GameManager::Instance();
+  GameData& data = gm->gameData();
+  AudioManager::Instance()->PlayMusic(kMusic, true);
+  // A second show without a hide between keeps the one listener.
+  if (!currencyToken_)
+    currencyToken_ = gm->onCurrencyChanged.Add([this](Currencies c, int32_t v) { OnCurrencyChanged(c, v); });
+  if (buttonDailyReward) buttonDailyReward->gameObject()->SetActive(data.dailyReward.day < GameManager::kDailyRewards);
+  OnCurrencyChanged(Currencies::Coin, data.Currency(Currencies::Coin));
+  OnCurrencyChanged(Currencies::Star, data.Currency(Currencies::Star));
+  OnAvatarChanged(data.profile.avatar);
+  UpdatePinnet();
+  UpdateTask();
+  UpdateRoom(true);
+  UILayer::Show();
+  TryActiveIntroGuide();
+}
+
+void UIHome::Hide() {
+  if (guideHand) guideHand->SetActive(false);
+  if (currencyToken_) {
+    GameManager::Instance()->onCurrencyChanged.Remove(*currencyToken_);
+    currencyToken_.reset();
+  }
+  UILayer::Hide();
+}
+
+void UIHome::ComingSoon() { Toast::Show(kComingSoon); }
+
+// ---------------------------------------------------------------- counters, avatar, doll
+
+void UIHome::OnCurrencyChanged(Currencies currency, int32_t value) {
+  if (currency == Currencies::Coin) {
+    if (textCoin) textCoin->SetText(std::to_string(value));
+  } else if (currency == Currencies::Star) {
+    if (textStar) textStar->SetText(std::to_string(value));
+  }
+}
+
+void UIHome::OnAvatarChanged(int32_t idAvatar) {
+  if (!avatar) return;
+  auto list = GameResources::Load("UI");
+  auto sprite = list ? list->Get<engine::Sprite>(GameHelper::CreateText("Avatar_{0}", idAvatar)) : nullptr;
+  if (!sprite) {
+    engine::Log::Warning("UIHome: no picture Avatar_" + std::to_string(idAvatar) + " in the asset list UI");
+    return;
+  }
+  avatar->SetSprite(std::move(sprite));
+}
+
+void UIHome::UpdatePinnet() {
+  if (!pinnet) return;
+  pinnet->Initialise();
+  pinnet->Clear();
+  auto table = GameResources::Config<WardrobeConfig>();
+  if (!table) return;
+  for (int32_t id : Data().wardrobe.equipItems) {
+    ItemRef row = (*table)[id];
+    if (!row) {
+      engine::Log::Error("UIHome: wardrobe.equipItems holds " + std::to_string(id) +
+                         ", which is no row of the wardrobe table; the doll goes without it");
+      continue;
+    }
+    pinnet->Equip(static_cast<Outfits>(row->ItemType()), row);
+  }
+}
+
+// ---------------------------------------------------------------- task progress and room
+
+void UIHome::UpdateTask() {
+  const RoomData* room = Data().GetCurrentRoomData();
+  if (!room) return;
+  auto table = GameResources::Config<DecorationConfig>();
+  int32_t done = room->DecorationUnlockedNumber();
+  int32_t total = table ? table->GetTotalDecorationNumber(room->id) : 0;
+  if (taskNotice) taskNotice->SetActive(done == total && !room->rewarded);
+  if (textProgress) textProgress->SetText(GameHelper::CreateText(kProgressFormat, done, total));
+  if (sliderProgress) {
+    sliderProgress->SetValue(total > 0 ? static_cast<float>(done) / static_cast<float>(total) : 0.0f);
+    // A bar with nothing done shows no sliver of fill.
+    if (engine::GameObject* fill = sliderProgress->gameObject()->FindDeep("fill")) fill->SetActive(done > 0);
+  }
+}
+
+void UIHome::UpdateRoom(bool reset) {
+  if (UIRoom* room = currentRoom_.get()) ObjectPool::Despawn(room->gameObject());
+  currentRoom_.reset();
+  const RoomData* roomData = Data().GetCurrentRoomData();
+  if (!roomData || !container) return;
+  auto misc = GameResources::Load("Misc");
+  std::string name = GameHelper::CreateText("Room_{0}", roomData->id);
+  auto tmpl = misc ? misc->Get<engine::Template>(name) : nullptr;
+  if (!tmpl) {
+    engine::Log::Error("UIHome: no room template " + name + " in the asset list Misc");
+    return;
+  }
+  UIRoom* room = ObjectPool::Spawn<UIRoom>(PoolTemplate(tmpl), container);
+  if (!room) {
+    engine::Log::Error("UIHome: the room template " + name + " has no UIRoom component");
+    return;
+  }
+  currentRoom_ = room;
+  GameExtensions::Reset(room->transform(), engine::Space::Self);
+  room->OnUpdate(*roomData);
+  if (reset && scrollRect) {
+    engine::LayoutSystem::Run();
+    scrollRect->SetHorizontalNormalizedPosition(0.5f);
+  }
+}
+
+void UIHome::ScrollToDecorationType(int32_t type) {
+  UIRoom* room = currentRoom_.get();
+  if (!room || !scrollRect) return;
+  engine::RectTransform* target = room->GetSlotTransform(type);
+  if (!target) return;
+  engine::Vector2 position = GameExtensions::GetSnapPositionIntoView(*scrollRect, *target);
+  scrollRect->StopMovement();
+  scrollRect->SetContentAnchoredPosition(position);
+  // No further than the room's edges.
+  float x = scrollRect->horizontalNormalizedPosition();
+  if (x < 0 || x > 1) scrollRect->SetHorizontalNormalizedPosition(std::clamp(x, 0.0f, 1.0f));
+}
+
+void UIHome::SetMainLayoutActive(bool value) {
+  if (mainLayout) mainLayout->SetActive(value);
+  if (pinnet) pinnet->gameObject()->SetActive(value);
+}
+
+engine::Vector3 UIHome::CoinCollectPosition() const {
+  return coinCollectPoint ? coinCollectPoint->position() : engine::Vector3{0, 0, 0};
+}
+
+engine::Vector3 UIHome::StarCollectPosition() const {
+  return starCollectPoint ? starCollectPoint->position() : engine::Vector3{0, 0, 0};
+}
+
+// ---------------------------------------------------------------- battle and tutorial
+
+void UIHome::OnButtonBattleClick() {
+  // The match screen is still to come; until then the home screen stays.
+  ComingSoon();
+}
+
+void UIHome::TryActiveIntroGuide() {
+  GameData& data = Data();
+  if (!data.guide.intro) {
+    // Shown again while the overlay still waits: the running step goes on.
+    if (!engine::Routines::IsRunning(introRoutine_)) introRoutine_ = StartRoutine(Intro());
+    return;
+  }
+  if (!data.guide.battle || data.guide.tasks) return;
+  if (buttonTask) SetHandTouch(buttonTask->transform().position());
+  data.guide.tasks = true;
+  data.MarkDirty();
+}
+
+engine::Routine UIHome::Intro() {
+  // Shared with the overlay's callback, which may outlive this routine.
+  auto clicked = std::make_shared<bool>(false);
+  engine::Vector3 position = buttonBattle ? buttonBattle->transform().position() : engine::Vector3{0, 0, 0};
+  position.y += kIntroRaise;
+  SetTouchPoint(position, kIntroWindow, [clicked] { *clicked = true; });
+  while (!*clicked) co_await engine::NextFrame();
+  GameData& data = Data();
+  data.guide.intro = true;
+  data.MarkDirty();
+  OnButtonBattleClick();
+}
+
+bool UIHome::IntroGuideShown() const { return guideOverlay_ && guideOverlay_->activeInHierarchy(); }
+
+void UIHome::SetTouchPoint(engine::Vector3 position, engine::Vector2 size, std::function<void()> click) {
+  if (!guideOverlay_ || !guideCutout_) {
+    // Without its overlay the step goes straight on, so a player is never stuck.
+    if (click) click();
+    return;
+  }
+  guideClick_ = std::move(click);
+  guideCutout_->sizeDelta = size;
+  if (guideButtonObject_) guideButtonObject_->SetActive(false);
+  guideOverlay_->SetActive(true);
+  guideCutout_->SetPosition(position);
+  if (guideFocus_.id) StopRoutine(guideFocus_);
+  guideFocus_ = StartRoutine(Focus());
+}
+
+engine::Routine UIHome::Focus() {
+  // The window zooms in from ten times its size; only then does the tap target answer.
+  guideCutout_->localScale = {10, 10, 1};
+  float elapsed = 0;
+  while (true) {
+    co_await engine::NextFrame();
+    elapsed += engine::Time::deltaTime;
+    if (elapsed >= kIntroZoomTime) break;
+    float a = std::clamp(2 * elapsed, 0.0f, 1.0f);
+    engine::Vector3 s = guideCutout_->localScale;
+    guideCutout_->localScale = {s.x + (1 - s.x) * a, s.y + (1 - s.y) * a, 1};
+  }
+  guideCutout_->localScale = {1, 1, 1};
+  if (guideButtonObject_) guideButtonObject_->SetActive(true);
+}
+
+void UIHome::OnGuideHandleClick() {
+  if (guideButtonObject_) guideButtonObject_->SetActive(false);
+  if (guideOverlay_) guideOverlay_->SetActive(false);
+  if (auto click = std::move(guideClick_)) {
+    guideClick_ = nullptr;
+    click();
+  }
+}
+
+void UIHome::SetHandTouch(engine::Vector3 position) {
+  if (!guideHand) return;
+  guideHand->SetActive(true);
+  guideHand->transform().SetPosition(position);
+  if (handRoutine_.id) StopRoutine(handRoutine_);
+  handRoutine_ = StartRoutine(HandTapping());
+}
+
+engine::Routine UIHome::HandTapping() {
+  // A tap: the hand dips towards the point and springs back, once a second.
+  float t = 0;
+  while (guideHand && guideHand->activeInHierarchy()) {
+    t += engine::Time::deltaTime;
+    float phase = t - static_cast<float>(static_cast<int>(t));
+    float dip = phase < 0.3f ? phase / 0.3f : phase < 0.6f ? (0.6f - phase) / 0.3f : 0.0f;
+    if (handIcon_) {
+      float s = 1.0f - 0.12f * dip;
+      handIcon_->localScale = {s, s, 1};
+      handIcon_->localEulerAngles = {0, 0, 8.0f * dip};
+    }
+    co_await engine::NextFrame();
+  }
+}
+
+// ---------------------------------------------------------------- registration
+
+namespace {
+
+// state POINTER VALUE: sets one field of the saved state (by its path in the stored text, like
+// /rooms/0/decorations or /guide/intro) to a JSON value; the change is saved like any other, so
+// a `restart` then starts from it.
+std::string StateCommand(const std::vector<std::string>& args) {
+  if (args.size() != 2) return "state needs a field path like /guide/intro and a JSON value";
+  GameManager* gm = GameManager::Existing();
+  if (!gm) return "there is no game manager";
+  engine::OrderedJson tree = GameDataToJson(gm->gameData());
+  engine::OrderedJson::json_pointer pointer;
+  try {
+    pointer = engine::OrderedJson::json_pointer(args[0]);
+  } catch (const std::exception&) {
+    return "not a field path: " + args[0] + " (write it like /rooms/0/decorations)";
+  }
+  if (!tree.contains(pointer)) return "the saved state has no field " + args[0];
+  engine::OrderedJson value = engine::OrderedJson::parse(args[1], nullptr, false);
+  if (value.is_discarded()) return "not a JSON value: " + args[1];
+  tree[pointer] = value;
+  GameData changed = gm->gameData();
+  std::string error;
+  if (!GameDataFromText(tree.dump(), changed, error)) return "the saved state does not take " + args[1] + " at " + args[0] + ": " + error;
+  gm->gameData() = changed;
+  gm->gameData().MarkDirty();
+  return {};
+}
+
+}  // namespace
+
+void RegisterHomeComponents() {
+  engine::ComponentRegistry::Register<UIHome>("UIHome");
+  RegisterDecorationComponents();
+  engine::Scenario::AddCommand("state", StateCommand);
+}
+
+}  // namespace pinnet

@@ -1,0 +1,132 @@
+#pragma once
+// The home screen, hub of the game: balances, avatar, the dressed doll in front of the current
+// room (a horizontally scrolling view), the room task's progress, and the buttons to every
+// other activity. One instance lives for the whole run; each show refreshes it from the saved
+// state. It also runs the first tutorial step: the battle button marked by an overlay.
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "config/Enums.h"
+#include "engine/Event.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "ui/UILayer.h"
+
+namespace engine {
+class Button;
+class Image;
+class ScrollRect;
+class Slider;
+class Text;
+}  // namespace engine
+
+namespace pinnet {
+
+class Pinnet;
+class UIRoom;
+
+class UIHome : public UILayer {
+ public:
+  static constexpr const char* kMusic = "Music";
+  static constexpr const char* kProgressFormat = "{0}/{1}";
+  static constexpr const char* kComingSoon = "Coming soon";
+  // The intro overlay's window over the battle button: size in canvas units, and how far above
+  // the button's centre it sits, in world units.
+  static constexpr engine::Vector2 kIntroWindow{250, 100};
+  static constexpr float kIntroRaise = 0.02f;
+  static constexpr float kIntroZoomTime = 0.5f;  // seconds before the overlay's tap target answers
+
+  // Controls bound by node name from the screen's template.
+  engine::GameObject* mainLayout = nullptr;  // buttons and counters; hidden while decorating
+  engine::GameObject* guideHand = nullptr;   // the tutorial's pointing hand
+  engine::Image* avatar = nullptr;
+  engine::Text* textCoin = nullptr;
+  engine::Text* textStar = nullptr;
+  engine::Button* buttonCoin = nullptr;
+  engine::Button* buttonProfile = nullptr;
+  engine::RectTransform* coinCollectPoint = nullptr;
+  engine::RectTransform* starCollectPoint = nullptr;
+  Pinnet* pinnet = nullptr;
+  engine::ScrollRect* scrollRect = nullptr;
+  engine::GameObject* container = nullptr;
+  engine::Text* textProgress = nullptr;
+  engine::Slider* sliderProgress = nullptr;
+  engine::GameObject* taskNotice = nullptr;
+  engine::Button* buttonTask = nullptr;
+  engine::Button* buttonBattle = nullptr;
+  engine::Button* buttonDailyReward = nullptr;
+  engine::Button* buttonShop = nullptr;
+  engine::Button* buttonStory = nullptr;
+  engine::Button* buttonDress = nullptr;
+  engine::Button* buttonSettings = nullptr;
+
+  // Layer settings: the back key never closes it, no screen fade, kept when hidden.
+  int Order() const { return 0; }
+  bool UseManualHide() const override { return true; }
+  bool UseFadeScreen() const { return false; }
+  bool DestroyOnHide() const { return false; }
+
+  void Awake() override;
+  void OnDestroy() override;
+  using UILayer::Show;
+  void Show() override;
+  void Hide() override;
+
+  // The battle button's action; also how the not-enough-stars pop-up starts a battle.
+  void OnButtonBattleClick();
+  // World positions where flying coins and stars land.
+  engine::Vector3 CoinCollectPosition() const;
+  engine::Vector3 StarCollectPosition() const;
+  void UpdateTask();
+  // Rebuilds the room view for the current room; `reset` scrolls it back to the middle.
+  void UpdateRoom(bool reset);
+  // Shows or hides the buttons and counters together with the doll.
+  void SetMainLayoutActive(bool value);
+  // Scrolls the room so that the slot of that decoration type is in view.
+  void ScrollToDecorationType(int32_t type);
+  // The room view now shown, or none before the first show.
+  UIRoom* CurrentRoom() const { return currentRoom_.get(); }
+
+  // Whether the screen listens to balance changes now (it does exactly while shown).
+  bool ListensToCurrency() const { return currencyToken_.has_value(); }
+  // The intro overlay is up, waiting for the tap on the battle button.
+  bool IntroGuideShown() const;
+
+ private:
+  void Bind();
+  void OnCurrencyChanged(Currencies currency, int32_t value);
+  void OnAvatarChanged(int32_t idAvatar);
+  void UpdatePinnet();
+  void TryActiveIntroGuide();
+  engine::Routine Intro();
+  // The minimal overlay of the intro: a dark screen with a window over `position`, whose tap
+  // target answers once the window has zoomed in.
+  void SetTouchPoint(engine::Vector3 position, engine::Vector2 size, std::function<void()> click);
+  engine::Routine Focus();
+  void OnGuideHandleClick();
+  // The hand's tap hint on one point; it stays until the hand is switched off.
+  void SetHandTouch(engine::Vector3 position);
+  engine::Routine HandTapping();
+  void ComingSoon();
+
+  engine::Ref<UIRoom> currentRoom_;
+  std::optional<engine::EventToken> currencyToken_;
+  std::optional<engine::EventToken> avatarToken_;
+  // The intro overlay's parts (found in the template).
+  engine::GameObject* guideOverlay_ = nullptr;
+  engine::RectTransform* guideCutout_ = nullptr;
+  engine::GameObject* guideButtonObject_ = nullptr;
+  engine::Button* guideButtonHandle_ = nullptr;
+  std::function<void()> guideClick_;
+  engine::RoutineHandle introRoutine_{};
+  engine::RoutineHandle guideFocus_{};
+  engine::RoutineHandle handRoutine_{};
+  engine::RectTransform* handIcon_ = nullptr;
+};
+
+// The home screen's and the room view's component types, and the home scenario commands.
+void RegisterHomeComponents();
+
+}  // namespace pinnet
