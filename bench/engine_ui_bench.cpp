@@ -4,6 +4,8 @@
 // layout group, a grid, a sorting group, looping confetti and a tutorial cut-out.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
 #include "AllocationCounter.h"
 #include "engine/App.h"
 #include "engine/KeyValueStore.h"
@@ -14,6 +16,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Presentation.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
 #include "support/UiGallery.h"
 
@@ -38,7 +41,18 @@ void BuildBusyScreen() {
   ps->Restart();
 }
 
-void RunScreen(benchmark::State& state, bool draw) {
+// Counts the coin counter up by one each frame, as a reward count-up does.
+struct CountUp : Component {
+  Text* text = nullptr;
+  int value = 12500;
+  char buffer[16];
+  void Update() override {
+    std::snprintf(buffer, sizeof buffer, "%d", ++value);
+    text->SetText(buffer);
+  }
+};
+
+void RunScreen(benchmark::State& state, bool draw, bool counting = false) {
   AppOptions options;
   options.headless = true;
   options.noDraw = !draw;
@@ -49,6 +63,10 @@ void RunScreen(benchmark::State& state, bool draw) {
   World::Reset();
   StartPresentation();
   BuildBusyScreen();
+  if (counting) {
+    GameObject* coin = World::Find("UICanvas/Gallery/coins/textCoin");
+    coin->AddComponent<CountUp>()->text = coin->GetComponent<Text>();
+  }
   for (int i = 0; i < 180; ++i) App::Frame(1.0 / 60.0);  // warm caches, particles at their steady count
   size_t frames = 0;
   size_t before = bench::Allocations();
@@ -68,6 +86,10 @@ void RunScreen(benchmark::State& state, bool draw) {
 
 static void BM_UiFrame_BusyScreen_Draw720x1280(benchmark::State& state) { RunScreen(state, true); }
 BENCHMARK(BM_UiFrame_BusyScreen_Draw720x1280)->Unit(benchmark::kMillisecond);
+
+// The same with one text changing every frame: it is laid out and rasterised again each time.
+static void BM_UiFrame_BusyScreen_CountingText_Draw720x1280(benchmark::State& state) { RunScreen(state, true, true); }
+BENCHMARK(BM_UiFrame_BusyScreen_CountingText_Draw720x1280)->Unit(benchmark::kMillisecond);
 
 static void BM_UiFrame_BusyScreen_NoDraw(benchmark::State& state) { RunScreen(state, false); }
 BENCHMARK(BM_UiFrame_BusyScreen_NoDraw)->Unit(benchmark::kMicrosecond);
