@@ -481,15 +481,22 @@ GameObject* Instantiate(const std::shared_ptr<const Template>& tmpl, GameObject*
 }
 
 namespace {
+void CopyPlacement(const RectTransform& from, RectTransform& to) {
+  to.anchorMin = from.anchorMin;
+  to.anchorMax = from.anchorMax;
+  to.pivot = from.pivot;
+  to.anchoredPosition = from.anchoredPosition;
+  to.sizeDelta = from.sizeDelta;
+  to.localZ = from.localZ;
+  to.localEulerAngles = from.localEulerAngles;
+  to.localScale = from.localScale;
+}
+
 GameObject* CloneStructure(GameObject* original, GameObject* parent) {
   GameObject* g = GameObject::Create(original->name(), parent);
   g->SetActive(original->activeSelf());
   g->layer = original->layer;
-  RectTransform& t = g->transform();
-  const RectTransform& o = original->transform();
-  t.anchorMin = o.anchorMin; t.anchorMax = o.anchorMax; t.pivot = o.pivot;
-  t.anchoredPosition = o.anchoredPosition; t.sizeDelta = o.sizeDelta; t.localZ = o.localZ;
-  t.localEulerAngles = o.localEulerAngles; t.localScale = o.localScale;
+  CopyPlacement(original->transform(), g->transform());
   for (auto& c : original->components())
     if (!c->IsDestroyed() && !g->AddComponent(c->typeName()))
       Log::Warning("copy of '" + original->name() + "': component " + c->typeName() + " is not registered");
@@ -531,11 +538,7 @@ GameObject* Instantiate(GameObject* original, GameObject* parent) {
   if (g) {
     g->SetName(original->name());
     g->SetActive(original->activeSelf());
-    RectTransform& t = g->transform();
-    const RectTransform& o = original->transform();
-    t.anchorMin = o.anchorMin; t.anchorMax = o.anchorMax; t.pivot = o.pivot;
-    t.anchoredPosition = o.anchoredPosition; t.sizeDelta = o.sizeDelta; t.localZ = o.localZ;
-    t.localEulerAngles = o.localEulerAngles; t.localScale = o.localScale;
+    CopyPlacement(original->transform(), g->transform());
   }
   // Paths of the copied nodes still start at the original template root.
   // A copy of a whole instance is its own root.

@@ -35,27 +35,13 @@ std::vector<std::pair<std::string, std::function<void()>>>& ResetHooks() {
 }  // namespace
 
 struct WorldInternals {
+// Keeps the update list in execution order: a component goes after every one of the same or a
+// lower order (holes count as order 0), so most inserts are appends.
 static void InsertSorted(Component* c) {
   auto& list = S().updateList;
   int order = c->ExecutionOrder();
-  if (order == 0 || list.empty()) {
-    if (order <= 0 || list.empty()) {
-      // Fast path: order-0 components go to the end unless later-order ones exist.
-      size_t pos = list.size();
-      if (order == 0) {
-        while (pos > 0 && list[pos - 1] && list[pos - 1]->ExecutionOrder() > 0) --pos;
-      } else {
-        pos = 0;
-        while (pos < list.size() && (!list[pos] || list[pos]->ExecutionOrder() <= order)) ++pos;
-      }
-      list.insert(list.begin() + static_cast<long>(pos), c);
-      for (size_t i = pos; i < list.size(); ++i)
-        if (list[i]) list[i]->updateSlot_ = static_cast<int>(i);
-      return;
-    }
-  }
-  size_t pos = 0;
-  while (pos < list.size() && (!list[pos] || list[pos]->ExecutionOrder() <= order)) ++pos;
+  size_t pos = list.size();
+  while (pos > 0 && (list[pos - 1] ? list[pos - 1]->ExecutionOrder() : 0) > order) --pos;
   list.insert(list.begin() + static_cast<long>(pos), c);
   for (size_t i = pos; i < list.size(); ++i)
     if (list[i]) list[i]->updateSlot_ = static_cast<int>(i);
@@ -74,6 +60,30 @@ static void MergePendingAdds() {
   for (Component* c : s.pendingAdds)
     if (c) InsertSorted(c);
   s.pendingAdds.clear();
+}
+
+// Calls one phase on every started component, in execution order. Components enabled during the
+// walk join after it.
+static void WalkUpdateList(void (Component::*phase)()) {
+  auto& s = S();
+  s.walking = true;
+  const size_t n = s.updateList.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = s.updateList[i];
+    if (c && c->started_) (c->*phase)();
+  }
+  s.walking = false;
+  MergePendingAdds();
+  CompactUpdateList();
+}
+
+// Every component on an active object, held weakly: a notification may destroy others.
+static std::vector<Ref<Component>> ActiveComponents() {
+  std::vector<Ref<Component>> targets;
+  std::vector<Component*> comps;
+  for (auto& r : S().roots) r->GetComponentsInChildren<Component>(comps);
+  for (auto* c : comps) targets.emplace_back(c);
+  return targets;
 }
 
 static void MarkPending(GameObject* g, std::vector<Component*>& comps) {
@@ -152,31 +162,9 @@ void World::RunStarts() {
   s.startScratch.clear();
 }
 
-void World::RunUpdates() {
-  auto& s = S();
-  s.walking = true;
-  const size_t n = s.updateList.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = s.updateList[i];
-    if (c && c->started_) c->Update();
-  }
-  s.walking = false;
-  W::MergePendingAdds();
-  W::CompactUpdateList();
-}
+void World::RunUpdates() { W::WalkUpdateList(&Component::Update); }
 
-void World::RunLateUpdates() {
-  auto& s = S();
-  s.walking = true;
-  const size_t n = s.updateList.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = s.updateList[i];
-    if (c && c->started_) c->LateUpdate();
-  }
-  s.walking = false;
-  W::MergePendingAdds();
-  W::CompactUpdateList();
-}
+void World::RunLateUpdates() { W::WalkUpdateList(&Component::LateUpdate); }
 
 void World::Step() {
   RunStarts();
@@ -184,24 +172,12 @@ void World::Step() {
 }
 
 void World::SendApplicationPause(bool paused) {
-  std::vector<Ref<Component>> targets;
-  for (auto& r : S().roots) {
-    std::vector<Component*> comps;
-    r->GetComponentsInChildren<Component>(comps);
-    for (auto* c : comps) targets.emplace_back(c);
-  }
-  for (auto& t : targets)
+  for (auto& t : W::ActiveComponents())
     if (t && t->enabled()) t->OnApplicationPause(paused);
 }
 
 void World::SendApplicationQuit() {
-  std::vector<Ref<Component>> targets;
-  for (auto& r : S().roots) {
-    std::vector<Component*> comps;
-    r->GetComponentsInChildren<Component>(comps);
-    for (auto* c : comps) targets.emplace_back(c);
-  }
-  for (auto& t : targets)
+  for (auto& t : W::ActiveComponents())
     if (t && t->enabled()) t->OnApplicationQuit();
 }
 
