@@ -1,6 +1,8 @@
 #include "core/UIHome.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,11 +19,11 @@
 #include "engine/Scenario.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 #include "engine/render/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Widgets.h"
-#include "rewards/UIPopupDailyReward.h"
 #include "ui/GameUI.h"
 #include "ui/Toast.h"
 #include "util/AudioManager.h"
@@ -70,10 +72,7 @@ void UIHome::Awake() {
     if (guideHand) guideHand->SetActive(false);
     ComingSoon();
   });
-  OnClick(buttonDailyReward, [this] {
-    if (auto* popup = GameUI::Get<UIPopupDailyReward>()) popup->Show();
-    else ComingSoon();
-  });
+  OnClick(buttonDailyReward, [this] { ComingSoon(); });
   OnClick(buttonProfile, [this] { ComingSoon(); });
   OnClick(buttonSettings, [this] { ComingSoon(); });
   OnClick(guideButtonHandle_, [this] { OnGuideHandleClick(); });
@@ -365,30 +364,127 @@ engine::Routine UIHome::HandTapping() {
 
 namespace {
 
-// state POINTER VALUE: sets one field of the saved state (by its path in the stored text, like
-// /rooms/0/decorations or /guide/intro) to a JSON value; the change is saved like any other, so
-// a `restart` then starts from it.
-std::string StateCommand(const std::vector<std::string>& args) {
-  if (args.size() != 2) return "state needs a field path like /guide/intro and a JSON value";
+using Args = std::vector<std::string>;
+
+// The saved state as its stored text, and one field of it by path (/rooms/0/decorations).
+std::string StateField(const Args& args, engine::OrderedJson& tree, engine::OrderedJson::json_pointer& pointer) {
   GameManager* gm = GameManager::Existing();
   if (!gm) return "there is no game manager";
-  engine::OrderedJson tree = GameDataToJson(gm->gameData());
-  engine::OrderedJson::json_pointer pointer;
+  tree = GameDataToJson(gm->gameData());
   try {
     pointer = engine::OrderedJson::json_pointer(args[0]);
   } catch (const std::exception&) {
     return "not a field path: " + args[0] + " (write it like /rooms/0/decorations)";
   }
   if (!tree.contains(pointer)) return "the saved state has no field " + args[0];
+  return {};
+}
+
+// state PATH VALUE: sets one field of the saved state to a JSON value; the change is saved like
+// any other, so a `restart` then starts from it.
+std::string StateCommand(const Args& args) {
+  if (args.size() != 2) return "state needs a field path like /guide/intro and a JSON value";
+  engine::OrderedJson tree;
+  engine::OrderedJson::json_pointer pointer;
+  if (std::string error = StateField(args, tree, pointer); !error.empty()) return error;
   engine::OrderedJson value = engine::OrderedJson::parse(args[1], nullptr, false);
   if (value.is_discarded()) return "not a JSON value: " + args[1];
   tree[pointer] = value;
+  GameManager* gm = GameManager::Existing();
   GameData changed = gm->gameData();
   std::string error;
-  if (!GameDataFromText(tree.dump(), changed, error)) return "the saved state does not take " + args[1] + " at " + args[0] + ": " + error;
+  if (!GameDataFromText(tree.dump(), changed, error))
+    return "the saved state does not take " + args[1] + " at " + args[0] + ": " + error;
   gm->gameData() = changed;
   gm->gameData().MarkDirty();
   return {};
+}
+
+// expect-state PATH VALUE: the field holds exactly that JSON value.
+std::string ExpectStateCommand(const Args& args) {
+  if (args.size() != 2) return "expect-state needs a field path and a JSON value";
+  engine::OrderedJson tree;
+  engine::OrderedJson::json_pointer pointer;
+  if (std::string error = StateField(args, tree, pointer); !error.empty()) return error;
+  engine::OrderedJson want = engine::OrderedJson::parse(args[1], nullptr, false);
+  if (want.is_discarded()) return "not a JSON value: " + args[1];
+  if (tree[pointer] != want) return args[0] + " is " + tree[pointer].dump() + ", not " + want.dump();
+  return {};
+}
+
+bool ParseFloat(const std::string& text, float& out) {
+  char* end = nullptr;
+  out = std::strtof(text.c_str(), &end);
+  return !text.empty() && end && *end == '\0';
+}
+
+// home show | hide | update-room true|false | listeners N | avatar | slider V | scroll V |
+//      slots A B C ...: acts on the home screen or checks what a player cannot read off a text.
+std::string HomeCommand(const Args& args) {
+  if (args.empty()) return "home needs show, hide, update-room, listeners, avatar, slider, scroll or slots";
+  GameManager* gm = GameManager::Existing();
+  if (!gm) return "there is no game manager";
+  UIHome* home = engine::World::FindObjectOfType<UIHome>(true);
+  if (!home) return "there is no home screen";
+  const std::string& what = args[0];
+  auto number = [&](float& out) -> std::string {
+    if (args.size() != 2 || !ParseFloat(args[1], out)) return "home " + what + " needs one number";
+    return {};
+  };
+  if (what == "show") {
+    home->Show();
+    return {};
+  }
+  if (what == "hide") {
+    home->Hide();
+    return {};
+  }
+  if (what == "update-room") {
+    if (args.size() != 2 || (args[1] != "true" && args[1] != "false")) return "home update-room needs true or false";
+    home->UpdateRoom(args[1] == "true");
+    return {};
+  }
+  if (what == "listeners") {
+    float n = 0;
+    if (std::string e = number(n); !e.empty()) return e;
+    size_t count = gm->onCurrencyChanged.Count();
+    if (count != static_cast<size_t>(n)) return std::to_string(count) + " balance listeners, not " + args[1];
+    return {};
+  }
+  if (what == "avatar") {
+    auto list = GameResources::Load("UI");
+    int32_t id = gm->gameData().profile.avatar;
+    auto want = list ? list->Get<engine::Sprite>(GameHelper::CreateText("Avatar_{0}", id)) : nullptr;
+    if (!want) return "the asset list UI has no Avatar_" + std::to_string(id);
+    if (!home->avatar || home->avatar->sprite() != want) return "the avatar does not show Avatar_" + std::to_string(id);
+    return {};
+  }
+  if (what == "slider") {
+    float v = 0;
+    if (std::string e = number(v); !e.empty()) return e;
+    if (!home->sliderProgress) return "the home screen has no progress slider";
+    float shown = home->sliderProgress->value();
+    if (std::fabs(shown - v) > 1e-4f) return "the progress slider stands at " + std::to_string(shown);
+    return {};
+  }
+  if (what == "scroll") {
+    float v = 0;
+    if (std::string e = number(v); !e.empty()) return e;
+    if (!home->scrollRect) return "the home screen has no scroll view";
+    float shown = home->scrollRect->horizontalNormalizedPosition();
+    if (std::fabs(shown - v) > 0.01f) return "the room is scrolled to " + std::to_string(shown);
+    return {};
+  }
+  if (what == "slots") {
+    UIRoom* room = home->CurrentRoom();
+    if (!room) return "the home screen shows no room";
+    std::string shown, want;
+    for (size_t i = 0; i < room->slotDecorations.size(); ++i) shown += " " + std::to_string(room->slotDecorations[i].ShownOption());
+    for (size_t i = 1; i < args.size(); ++i) want += " " + args[i];
+    if (shown != want) return "the room's slots show" + shown + ", not" + want;
+    return {};
+  }
+  return "home knows no " + what;
 }
 
 }  // namespace
@@ -397,6 +493,8 @@ void RegisterHomeComponents() {
   engine::ComponentRegistry::Register<UIHome>("UIHome");
   RegisterDecorationComponents();
   engine::Scenario::AddCommand("state", StateCommand);
+  engine::Scenario::AddCommand("expect-state", ExpectStateCommand);
+  engine::Scenario::AddCommand("home", HomeCommand);
 }
 
 }  // namespace pinnet
