@@ -15,6 +15,7 @@
 #include "engine/ScenarioUi.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Presentation.h"
+#include "ui/UiSetup.h"
 
 namespace app {
 
@@ -23,6 +24,7 @@ void RegisterComponents() {
   engine::RegisterPresentation();
   engine::InstallScenarioUi();
   pinnet::core::RegisterComponents();
+  pinnet::RegisterUiComponents();
   pinnet::RegisterDressupComponents();
   pinnet::RegisterHomeComponents();
   pinnet::core::RegisterScenarioCommands();

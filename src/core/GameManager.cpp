@@ -8,6 +8,7 @@
 #include "config/RewardData.h"
 #include "config/ShopConfig.h"
 #include "core/Network.h"
+#include "core/UIHome.h"
 #include "engine/App.h"
 #include "engine/Input.h"
 #include "engine/KeyValueStore.h"
@@ -20,8 +21,11 @@
 #include "services/OpenAdManager.h"
 #include "services/RemoteServices.h"
 #include "services/UIAdBreak.h"
+#include "story/UICutscene.h"
 #include "ui/GameUI.h"
 #include "ui/Toast.h"
+#include "ui/UILoading.h"
+#include "ui/UITransition.h"
 #include "util/AudioManager.h"
 #include "util/GameHelper.h"
 #include "util/Vibration.h"
@@ -159,7 +163,13 @@ void GameManager::StartGame() {
 }
 
 void GameManager::RunLoadingScreen(std::vector<engine::Routine> tasks, std::function<void()> loaded) {
-  StartRoutine(RunTasks(std::move(tasks), std::move(loaded)));
+  UILoading* loading = GameUI::Get<UILoading>();
+  if (!loading) {
+    StartRoutine(RunTasks(std::move(tasks), std::move(loaded)));
+    return;
+  }
+  for (engine::Routine& task : tasks) loading->AddTask(std::move(task));
+  loading->Run(std::move(loaded));
 }
 
 engine::Routine GameManager::RunTasks(std::vector<engine::Routine> tasks, std::function<void()> loaded) {
@@ -168,16 +178,22 @@ engine::Routine GameManager::RunTasks(std::vector<engine::Routine> tasks, std::f
 }
 
 void GameManager::RunTransition(std::function<void()> covered) {
-  if (covered) covered();
+  if (UITransition* transition = GameUI::Get<UITransition>()) transition->Run(std::move(covered));
+  else if (covered) covered();
 }
 
-void GameManager::HideLoadingScreen() {}
+void GameManager::HideLoadingScreen() {
+  if (UILoading* loading = GameUI::Get<UILoading>()) loading->Hide();
+}
 
 void GameManager::ShowCutscene(std::function<void()> hidden) {
-  if (hidden) hidden();
+  if (UICutscene* cutscene = GameUI::Get<UICutscene>()) cutscene->Show(std::move(hidden));
+  else if (hidden) hidden();
 }
 
-void GameManager::ShowHome() {}
+void GameManager::ShowHome() {
+  if (UIHome* home = GameUI::Get<UIHome>()) home->Show();
+}
 
 engine::Vector3 GameManager::HomeCoinCollectPosition() const { return {0, 0, 0}; }
 

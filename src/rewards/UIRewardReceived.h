@@ -10,6 +10,10 @@ namespace pinnet {
 
 class UIRewardReceived : public UILayer {
  public:
+  int Order() const override { return 2; }
+  bool UseManualHide() const override { return true; }
+  bool UseFadeScreen() const override { return true; }
+  bool DestroyOnHide() const override { return false; }
   using UILayer::Show;
   void Show(const std::vector<RewardData>& rewardDatas);
 };

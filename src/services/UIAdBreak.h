@@ -9,7 +9,10 @@ namespace pinnet {
 
 class UIAdBreak : public UILayer {
  public:
+  int Order() const override { return 3; }
   bool UseManualHide() const override { return true; }
+  bool UseFadeScreen() const override { return false; }
+  bool DestroyOnHide() const override { return false; }
   using UILayer::Show;
   void Show(float delay, std::function<void()> end);
 };

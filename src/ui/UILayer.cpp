@@ -1,30 +1,56 @@
 #include "ui/UILayer.h"
 
-#include "engine/Log.h"
+#include "engine/Template.h"
 #include "ui/GameUI.h"
 
 namespace pinnet {
 
-void UILayer::Show() { Show(nullptr); }
+void UILayer::Awake() {
+  if (!contextGiven_ && !context) context = gameObject()->Find("context");
+  GameUI::Register(this);
+  if (engine::GameObject* c = context.get()) c->SetActive(false);
+}
+
+void UILayer::OnDestroy() { GameUI::Forget(this); }
+
+void UILayer::Deserialize(engine::PropertyReader& props) {
+  engine::GameObject* g = nullptr;
+  if (props.ReadNode("context", g)) {
+    context = g;
+    contextGiven_ = true;
+  }
+}
 
 void UILayer::Show(std::function<void()> hideCallback) {
-  hideCallback_ = std::move(hideCallback);
-  if (!shown_) {
-    shown_ = true;
-    GameUI::Add(this);
-  }
-  engine::Log::Info("layer shown: " + gameObject()->name());
+  onHideEvent = std::move(hideCallback);
+  Show();
+}
+
+void UILayer::Show() {
+  GameUI::Add(this);
+  shown_ = true;
+  if (engine::GameObject* c = context.get()) c->SetActive(true);
 }
 
 void UILayer::Hide() {
-  if (!shown_) return;
-  shown_ = false;
   GameUI::Remove(this);
-  engine::Log::Info("layer hidden: " + gameObject()->name());
-  if (auto callback = std::move(hideCallback_)) {
-    hideCallback_ = nullptr;
+  shown_ = false;
+  if (std::function<void()> callback = std::move(onHideEvent)) {
+    onHideEvent = nullptr;
     callback();
   }
+  if (DestroyOnHide()) {
+    GameUI::Unregister(this);
+    engine::Destroy(gameObject());
+  } else if (engine::GameObject* c = context.get()) {
+    c->SetActive(false);
+  }
+}
+
+bool UILayer::IsActive() const {
+  if (IsDestroyed() || gameObject()->IsDestroyed()) return false;
+  if (engine::GameObject* c = context.get()) return c->activeSelf();
+  return shown_;
 }
 
 }  // namespace pinnet

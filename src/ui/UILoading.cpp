@@ -1,0 +1,80 @@
+#include "ui/UILoading.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/Template.h"
+#include "engine/Time.h"
+#include "engine/render/Graphic.h"
+
+namespace pinnet {
+
+void UILoading::Deserialize(engine::PropertyReader& props) {
+  UILayer::Deserialize(props);
+  if (props.Read("referenceSpeed", referenceSpeed) && !(referenceSpeed > 0)) {
+    props.Fail("referenceSpeed", "must be above 0; 1 is used");
+    referenceSpeed = 1;
+  }
+  engine::Image* bar = nullptr;
+  if (props.ReadComponent("progressBar", bar)) progressBar = bar;
+  engine::Text* text = nullptr;
+  if (props.ReadComponent("textProcess", text)) textProcess = text;
+}
+
+UILoading* UILoading::AddTask(engine::Routine task) {
+  if (IsRunning()) {
+    engine::Log::Error("a task was added to " + gameObject()->name() + " during its run; it is not run");
+    return this;
+  }
+  enumerators.push_back(std::move(task));
+  return this;
+}
+
+bool UILoading::IsRunning() const { return engine::Routines::IsRunning(routine_); }
+
+void UILoading::Run(std::function<void()> loaded) {
+  UILayer::Show();
+  process_ = 0;
+  ShowProcess(0);
+  routine_ = StartRoutine(Loading(std::move(loaded)));
+}
+
+engine::Routine UILoading::OnBeginLoad() { co_await engine::NextFrame(); }
+
+engine::Routine UILoading::OnAfterLoad() { co_await engine::NextFrame(); }
+
+engine::Routine UILoading::Loading(std::function<void()> loaded) {
+  co_await OnBeginLoad();
+  if (enumerators.empty()) {
+    co_await Filling(1);
+  } else {
+    const size_t total = enumerators.size();
+    for (size_t i = 0; i < total; ++i) {
+      engine::Routine& task = enumerators[i];
+      co_await task;
+      co_await Filling(static_cast<float>(i + 1) / static_cast<float>(total));
+    }
+  }
+  enumerators.clear();
+  if (loaded) loaded();
+  co_await OnAfterLoad();
+}
+
+engine::Routine UILoading::Filling(float amount) {
+  while (process_ < amount) {
+    process_ += engine::Time::deltaTime * referenceSpeed;
+    ShowProcess(process_);
+    co_await engine::NextFrame();
+  }
+  process_ = amount;
+}
+
+void UILoading::ShowProcess(float shown) {
+  float value = std::clamp(shown, 0.0f, 1.0f);
+  if (engine::Image* bar = progressBar.get()) bar->fillAmount = value;
+  if (engine::Text* text = textProcess.get()) text->SetText(std::to_string(static_cast<int>(std::floor(value * 100))) + "%");
+}
+
+}  // namespace pinnet
