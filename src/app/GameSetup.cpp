@@ -1,5 +1,6 @@
 #include "app/GameSetup.h"
 
+#include "app/Gallery.h"
 #include "core/CoreSetup.h"
 #include "core/UIHome.h"
 
@@ -28,6 +29,7 @@ void RegisterComponents() {
   pinnet::RegisterDressupComponents();
   pinnet::RegisterHomeComponents();
   pinnet::core::RegisterScenarioCommands();
+  RegisterGalleryComponents();
 }
 
 void BuildWorld() {
@@ -43,7 +45,7 @@ void BuildWorld() {
   engine::Instantiate(scene);
 }
 
-engine::App::Game Game() { return {RegisterComponents, BuildWorld}; }
+engine::App::Game Game() { return {RegisterComponents, BuildWorld, BuildGallery}; }
 
 std::vector<engine::App::Command> Commands() {
   return {

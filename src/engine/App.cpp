@@ -65,6 +65,7 @@ void PrintUsage(const std::vector<App::Command>& commands) {
       "  --script FILE       play a scenario script (headless)\n"
       "  --screen WxH        screen size in pixels\n"
       "  --no-draw           skip drawing (fast tests)\n"
+      "  --gallery           show the widget gallery instead of the game\n"
       "  --get-key KEY       print a stored value of the data folder\n");
   for (auto& c : commands) std::printf("  %-19s %s\n", c.flag.c_str(), c.help.c_str());
 }
@@ -184,7 +185,8 @@ void App::StartWorld() {
   World::Reset();
   g_paused = false;
   if (g_options.seed) Random::Seed(*g_options.seed);
-  if (g_game.buildWorld) g_game.buildWorld();
+  if (g_options.gallery && g_game.buildGallery) g_game.buildGallery();
+  else if (g_game.buildWorld) g_game.buildWorld();
   g_worldLive = true;
 }
 
@@ -227,6 +229,7 @@ int App::Main(int argc, char** argv, const Game& game, const std::vector<Command
     else if (a == "--script") g_options.script = value("a file");
     else if (a == "--seed") g_options.seed = static_cast<uint32_t>(std::strtoul(value("a number").c_str(), nullptr, 10));
     else if (a == "--no-draw") g_options.noDraw = true;
+    else if (a == "--gallery") g_options.gallery = true;
     else if (a == "--get-key") getKey = value("a key");
     else if (a == "--screen") {
       std::string s = value("a size like 720x1280");
@@ -252,6 +255,11 @@ int App::Main(int argc, char** argv, const Game& game, const std::vector<Command
         return 2;
       }
     }
+  }
+
+  if (g_options.gallery && !g_game.buildGallery) {
+    std::fprintf(stderr, "--gallery: this game has no widget gallery\n");
+    return 2;
   }
 
   Resources::SetRoot(g_options.assetsDir.empty() ? Resources::FindDefaultRoot(argv[0]) : std::filesystem::path(g_options.assetsDir));

@@ -26,6 +26,7 @@ struct AppOptions {
   std::optional<uint32_t> seed;
   int screenWidth = 0, screenHeight = 0;  // simulated screen (headless) or window size; 0: default
   bool noDraw = false;                    // skip drawing altogether (fast tests)
+  bool gallery = false;                   // build the widget gallery instead of the game world
   std::vector<std::string> args;          // the command line
 };
 
@@ -43,6 +44,7 @@ class App {
   struct Game {
     std::function<void()> registerComponents;
     std::function<void()> buildWorld;
+    std::function<void()> buildGallery;  // the widget gallery (`--gallery`), when the game has one
   };
   // A command replaces the game loop: `pinnet --check-content`.
   struct Command {

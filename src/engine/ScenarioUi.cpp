@@ -5,6 +5,7 @@
 #include "engine/App.h"
 #include "engine/Input.h"
 #include "engine/Scenario.h"
+#include "engine/Time.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/Presentation.h"
@@ -21,11 +22,13 @@ struct Step {
 };
 std::deque<Step> g_steps;
 bool g_hooked = false;
+int64_t g_pumpedIn = -1;  // the frame that last got a step
 
 void PumpSteps() {
   if (g_steps.empty()) return;
   Step s = g_steps.front();
   g_steps.pop_front();
+  g_pumpedIn = Time::frameCount;
   switch (s.kind) {
     case Step::Down: Input::SimulatePointerDown(s.at); break;
     case Step::Move: Input::SimulatePointerMove(s.at); break;
@@ -41,6 +44,16 @@ bool IsUnder(const GameObject* g, const GameObject* ancestor) {
 
 Rect ScreenBounds() { return {0, 0, static_cast<float>(App::ScreenWidth()), static_cast<float>(App::ScreenHeight())}; }
 
+// The nearest parent above `g` that clips what is below it (a scroll view's viewport).
+const GameObject* ClippingParent(const GameObject* g) {
+  for (const GameObject* p = g ? g->parent() : nullptr; p; p = p->parent()) {
+    const Component* mask = p->GetComponent<RectMask2D>();
+    if (!mask) mask = p->GetComponent<Mask>();
+    if (mask && mask->enabled()) return p;
+  }
+  return nullptr;
+}
+
 // Checks that a player could press this node: switched on, on screen, and the object a press
 // at its centre would reach (not covered by a panel, not clipped away).
 std::string Reachable(GameObject* target, Vector2& at) {
@@ -48,6 +61,8 @@ std::string Reachable(GameObject* target, Vector2& at) {
   UpdateLayout();
   at = EventSystem::ScreenCenter(target);
   if (!ScreenBounds().Contains(at)) return target->Path() + " is off the screen";
+  for (const GameObject* p = ClippingParent(target); p; p = ClippingParent(p))
+    if (!RectTransformUtility::ScreenRect(p->transform()).Contains(at)) return target->Path() + " is clipped away by " + p->Path();
   GameObject* hit = EventSystem::Raycast(at);
   if (!hit) return "nothing can be pressed at the centre of " + target->Path();
   if (!IsUnder(hit, target) && !IsUnder(target, hit)) return target->Path() + " is covered by " + hit->Path();
@@ -75,6 +90,8 @@ bool Visible(GameObject* g) {
   Rect r = RectTransformUtility::ScreenRect(g->transform());
   if (r.width <= 0 && r.height <= 0) return ScreenBounds().Contains(r.center());
   Rect on = Rect::Intersect(r, ScreenBounds());
+  // A row scrolled out of its list is out of sight.
+  for (const GameObject* p = ClippingParent(g); p; p = ClippingParent(p)) on = Rect::Intersect(on, RectTransformUtility::ScreenRect(p->transform()));
   return on.width > 0 && on.height > 0;
 }
 
@@ -123,7 +140,8 @@ void InstallScenarioUi() {
   host.visible = Visible;
   host.text = ShownText;
   host.screenshot = [](const std::string& file) { return Screenshot(file); };
-  host.busy = [] { return !g_steps.empty(); };
+  // The frame that got the last step still has to deliver it to the UI before the next command.
+  host.busy = [] { return !g_steps.empty() || g_pumpedIn == Time::frameCount; };
   Scenario::SetHost(std::move(host));
 }
 
