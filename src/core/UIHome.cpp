@@ -26,6 +26,7 @@
 #include "engine/ui/Widgets.h"
 #include "ui/GameUI.h"
 #include "ui/Toast.h"
+#include "ui/UIButton.h"
 #include "util/AudioManager.h"
 #include "util/GameExtensions.h"
 #include "util/GameHelper.h"
@@ -48,7 +49,7 @@ engine::GameObject* BoundObject(const engine::GameObject* root, const char* name
   return found;
 }
 
-void OnClick(engine::Button* button, std::function<void()> action) {
+void OnClick(UIButton* button, std::function<void()> action) {
   if (button) button->onClick.Add(std::move(action));
 }
 
@@ -87,8 +88,8 @@ void UIHome::Bind() {
   avatar = Bound<engine::Image>(root, "avatar");
   textCoin = Bound<engine::Text>(root, "textCoin");
   textStar = Bound<engine::Text>(root, "textStar");
-  buttonCoin = Bound<engine::Button>(root, "buttonCoin");
-  buttonProfile = Bound<engine::Button>(root, "buttonProfile");
+  buttonCoin = Bound<UIButton>(root, "buttonCoin");
+  buttonProfile = Bound<UIButton>(root, "buttonProfile");
   if (engine::GameObject* g = BoundObject(root, "coinCollectPoint")) coinCollectPoint = &g->transform();
   if (engine::GameObject* g = BoundObject(root, "starCollectPoint")) starCollectPoint = &g->transform();
   pinnet = Bound<Pinnet>(root, "pinnet");
@@ -97,18 +98,18 @@ void UIHome::Bind() {
   textProgress = Bound<engine::Text>(root, "textProgress");
   sliderProgress = Bound<engine::Slider>(root, "sliderProgress");
   taskNotice = BoundObject(root, "taskNotice");
-  buttonTask = Bound<engine::Button>(root, "buttonTask");
-  buttonBattle = Bound<engine::Button>(root, "buttonBattle");
-  buttonDailyReward = Bound<engine::Button>(root, "buttonDailyReward");
-  buttonShop = Bound<engine::Button>(root, "buttonShop");
-  buttonStory = Bound<engine::Button>(root, "buttonStory");
-  buttonDress = Bound<engine::Button>(root, "buttonDress");
-  buttonSettings = Bound<engine::Button>(root, "buttonSettings");
+  buttonTask = Bound<UIButton>(root, "buttonTask");
+  buttonBattle = Bound<UIButton>(root, "buttonBattle");
+  buttonDailyReward = Bound<UIButton>(root, "buttonDailyReward");
+  buttonShop = Bound<UIButton>(root, "buttonShop");
+  buttonStory = Bound<UIButton>(root, "buttonStory");
+  buttonDress = Bound<UIButton>(root, "buttonDress");
+  buttonSettings = Bound<UIButton>(root, "buttonSettings");
 
   guideOverlay_ = BoundObject(root, "introGuide");
   if (engine::GameObject* g = BoundObject(root, "guideCutout")) guideCutout_ = &g->transform();
   guideButtonObject_ = BoundObject(root, "guideButtonObject");
-  guideButtonHandle_ = Bound<engine::Button>(root, "guideButtonHandle");
+  guideButtonHandle_ = Bound<UIButton>(root, "guideButtonHandle");
   if (guideHand)
     if (engine::GameObject* icon = guideHand->FindDeep("handIcon")) handIcon_ = &icon->transform();
 }
@@ -282,6 +283,11 @@ void UIHome::TryActiveIntroGuide() {
 }
 
 engine::Routine UIHome::Intro() {
+  if (!guideOverlay_ || !guideCutout_) {
+    // The step is the player's to take: without its overlay it waits for a later show.
+    engine::Log::Error("UIHome: the intro overlay is missing from the template; the intro step is not shown");
+    co_return;
+  }
   // Shared with the overlay's callback, which may outlive this routine.
   auto clicked = std::make_shared<bool>(false);
   engine::Vector3 position = buttonBattle ? buttonBattle->transform().position() : engine::Vector3{0, 0, 0};
@@ -297,11 +303,7 @@ engine::Routine UIHome::Intro() {
 bool UIHome::IntroGuideShown() const { return guideOverlay_ && guideOverlay_->activeInHierarchy(); }
 
 void UIHome::SetTouchPoint(engine::Vector3 position, engine::Vector2 size, std::function<void()> click) {
-  if (!guideOverlay_ || !guideCutout_) {
-    // Without its overlay the step goes straight on, so a player is never stuck.
-    if (click) click();
-    return;
-  }
+  if (!guideOverlay_ || !guideCutout_) return;
   guideClick_ = std::move(click);
   guideCutout_->sizeDelta = size;
   if (guideButtonObject_) guideButtonObject_->SetActive(false);

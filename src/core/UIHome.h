@@ -15,7 +15,6 @@
 #include "ui/UILayer.h"
 
 namespace engine {
-class Button;
 class Image;
 class ScrollRect;
 class Slider;
@@ -25,6 +24,7 @@ class Text;
 namespace pinnet {
 
 class Pinnet;
+class UIButton;
 class UIRoom;
 
 class UIHome : public UILayer {
@@ -44,8 +44,8 @@ class UIHome : public UILayer {
   engine::Image* avatar = nullptr;
   engine::Text* textCoin = nullptr;
   engine::Text* textStar = nullptr;
-  engine::Button* buttonCoin = nullptr;
-  engine::Button* buttonProfile = nullptr;
+  UIButton* buttonCoin = nullptr;
+  UIButton* buttonProfile = nullptr;
   engine::RectTransform* coinCollectPoint = nullptr;
   engine::RectTransform* starCollectPoint = nullptr;
   Pinnet* pinnet = nullptr;
@@ -54,19 +54,19 @@ class UIHome : public UILayer {
   engine::Text* textProgress = nullptr;
   engine::Slider* sliderProgress = nullptr;
   engine::GameObject* taskNotice = nullptr;
-  engine::Button* buttonTask = nullptr;
-  engine::Button* buttonBattle = nullptr;
-  engine::Button* buttonDailyReward = nullptr;
-  engine::Button* buttonShop = nullptr;
-  engine::Button* buttonStory = nullptr;
-  engine::Button* buttonDress = nullptr;
-  engine::Button* buttonSettings = nullptr;
+  UIButton* buttonTask = nullptr;
+  UIButton* buttonBattle = nullptr;
+  UIButton* buttonDailyReward = nullptr;
+  UIButton* buttonShop = nullptr;
+  UIButton* buttonStory = nullptr;
+  UIButton* buttonDress = nullptr;
+  UIButton* buttonSettings = nullptr;
 
   // Layer settings: the back key never closes it, no screen fade, kept when hidden.
-  int Order() const { return 0; }
+  int Order() const override { return 0; }
   bool UseManualHide() const override { return true; }
-  bool UseFadeScreen() const { return false; }
-  bool DestroyOnHide() const { return false; }
+  bool UseFadeScreen() const override { return false; }
+  bool DestroyOnHide() const override { return false; }
 
   void Awake() override;
   void OnDestroy() override;
@@ -118,7 +118,7 @@ class UIHome : public UILayer {
   engine::GameObject* guideOverlay_ = nullptr;
   engine::RectTransform* guideCutout_ = nullptr;
   engine::GameObject* guideButtonObject_ = nullptr;
-  engine::Button* guideButtonHandle_ = nullptr;
+  UIButton* guideButtonHandle_ = nullptr;
   std::function<void()> guideClick_;
   engine::RoutineHandle introRoutine_{};
   engine::RoutineHandle guideFocus_{};

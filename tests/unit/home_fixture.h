@@ -1,7 +1,6 @@
 #pragma once
 // The home screen on the shipped content: a 720 x 1280 headless screen with its canvas, the game
 // manager on a fresh (or given) saved state, and the screen built from its template.
-#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -15,6 +14,8 @@
 #include "engine/Template.h"
 #include "engine/anim/Register.h"
 #include "support/PresentationWorld.h"
+#include "ui/GameUI.h"
+#include "ui/UiSetup.h"
 #include "util/ObjectPool.h"
 
 namespace home {
@@ -25,28 +26,21 @@ class HomeTest : public test::PresentationTest {
     test::PresentationTest::SetUp();
     engine::RegisterAnimationAndAudio();
     engine::RegisterPresentation();
+    pinnet::RegisterUiComponents();
     pinnet::RegisterDressupComponents();
     pinnet::RegisterHomeComponents();
     pinnet::GameResources::ResetForTests();
-    canvas = MakeTallCanvas();
   }
   void TearDown() override {
     test::PresentationTest::TearDown();
     pinnet::GameResources::ResetForTests();
   }
 
-  // The root canvas with the game's rule for tall screens: about 640 units of width stay in view
-  // and the extra height goes to the layout.
-  static engine::GameObject* MakeTallCanvas() {
-    engine::GameObject* root = MakeCanvas();
-    auto* scaler = root->GetComponent<engine::CanvasScaler>();
-    float w = 720, h = 1280, a = static_cast<float>(engine::App::ScreenWidth()) / engine::App::ScreenHeight();
-    if (a < w / h) {
-      scaler->screenMatchMode = engine::CanvasScaler::MatchMode::MatchWidthOrHeight;
-      scaler->matchWidthOrHeight = std::min(1.0f, (w - 640) / (w - h * a));
-    }
-    engine::UpdateLayout();
-    return root;
+  // A fresh world on a screen of that size (the saved state in the store stays).
+  void NewWorld(int width, int height) {
+    engine::World::Reset();
+    pinnet::GameResources::ResetForTests();
+    engine::App::SetScreenSize(width, height);
   }
 
   // Stores `data` as the saved state the game manager will start from.
@@ -59,14 +53,17 @@ class HomeTest : public test::PresentationTest {
     return pinnet::GameData();
   }
 
-  // The game manager on the stored (or a fresh) state, and the home screen built under the canvas.
+  // The game manager on the stored (or a fresh) state, its screen framework with the root canvas,
+  // and the home screen from the registry, not shown yet. The manager's own start-up (loading,
+  // transition, cutscene) stays off: these tests open the home screen themselves.
   pinnet::UIHome* MakeHome() {
     gm = engine::GameObject::Create("GameManager")->AddComponent<pinnet::GameManager>();
-    engine::GameObject* g = engine::Instantiate(engine::LoadTemplate("UI/UIHome"), canvas);
-    if (!g) return nullptr;
-    home = g->GetComponent<pinnet::UIHome>();
+    gm->SetEnabled(false);
+    home = pinnet::GameUI::Get<pinnet::UIHome>();
+    engine::Canvas* root = pinnet::GameUI::Canvas();
+    canvas = root ? root->gameObject() : nullptr;
     test::RunFrames(1);
-    return home;
+    return canvas ? home : nullptr;
   }
 
   // A screenshot into $PINNET_HOME_SHOTS when set (for looking at the layout by eye).

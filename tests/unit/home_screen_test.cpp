@@ -16,6 +16,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Widgets.h"
 #include "home_fixture.h"
+#include "ui/UIButton.h"
 
 using namespace pinnet;
 
@@ -97,8 +98,7 @@ TEST_F(HomeScreenTest, TaskProgressAndItsBadge) {
     EXPECT_EQ(home->textProgress->text(), c.text);
     EXPECT_NEAR(home->sliderProgress->value(), c.slider, 1e-6f) << c.text;
     EXPECT_EQ(Active(home->taskNotice), c.badge) << c.text << (c.rewarded ? " rewarded" : "");
-    engine::World::Reset();
-    canvas = MakeTallCanvas();
+    NewWorld(720, 1280);
   }
 }
 
@@ -170,8 +170,7 @@ TEST_F(HomeScreenTest, TheDailyRewardButtonShowsWhileRewardsRemain) {
     d.dailyReward.day = day;
     ASSERT_NE(ShowWith(d), nullptr);
     EXPECT_EQ(Active(home->buttonDailyReward), day < 7) << "day " << day;
-    engine::World::Reset();
-    canvas = MakeTallCanvas();
+    NewWorld(720, 1280);
   }
 }
 
@@ -195,8 +194,10 @@ TEST_F(HomeScreenTest, TheDollWearsTheWornWardrobeItems) {
   }
   ASSERT_TRUE(hair && dress);
   d.wardrobe.equipItems = {hair->ID(), 9999, dress->ID()};
+  engine::Log::SetQuiet(true);
   engine::Log::Capture log;
   ASSERT_NE(ShowWith(d), nullptr);
+  engine::Log::SetQuiet(false);
   EXPECT_EQ(home->pinnet->GetSlot(Outfits::Hair)->Item, hair);
   EXPECT_EQ(home->pinnet->GetSlot(Outfits::Dress)->Item, dress);
   EXPECT_TRUE(log.Contains("9999")) << "an unknown row id is reported";
@@ -363,8 +364,7 @@ TEST_F(HomeScreenTest, AfterTheFirstBattleTheHandPointsAtTheTasksOnce) {
       home->Show();
       EXPECT_FALSE(Active(home->guideHand)) << "and is not shown again";
     }
-    engine::World::Reset();
-    canvas = MakeTallCanvas();
+    NewWorld(720, 1280);
   }
 }
 
@@ -401,10 +401,7 @@ TEST_F(HomeShots, Layout) {
       {"room3_1080x2340", 1080, 2340, 3, {1, 2, 3, 1, 0, 2, 3}, true},
   };
   for (const Case& c : cases) {
-    engine::World::Reset();
-    pinnet::GameResources::ResetForTests();
-    engine::App::SetScreenSize(c.w, c.h);
-    canvas = MakeTallCanvas();
+    NewWorld(c.w, c.h);
     GameData d = Fresh();
     while (static_cast<int>(d.rooms.size()) < c.room) d.AddNewRoom();
     d.rooms.back().decorations = c.slots;

@@ -55,5 +55,41 @@ def plus_badge():
     return _svg(w, h, body)
 
 
+def _rrect(x, y, w, h, r):
+    k = 0.5523 * r
+    return ("M%g %gH%gC%g %g %g %g %g %gV%gC%g %g %g %g %g %gH%gC%g %g %g %g %g %gV%gC%g %g %g %g %g %gZ" % (
+        x + r, y, x + w - r,
+        x + w - r + k, y, x + w, y + r - k, x + w, y + r,
+        y + h - r,
+        x + w, y + h - r + k, x + w - r + k, y + h, x + w - r, y + h,
+        x + r,
+        x + r - k, y + h, x, y + h - r + k, x, y + h - r,
+        y + r,
+        x, y + r - k, x + r - k, y, x + r, y))
+
+
+# The tutorial overlay's dim colour and opacity; the window's corners must match it exactly.
+DIM, DIM_OPACITY = "#1E1028", 216 / 255.0
+WINDOW, WINDOW_R, WINDOW_BORDER = 128, 40, 48
+
+
+def guide_window():
+    """Drawn over the tutorial overlay's see-through window (9-sliced to its size): the dim colour
+    in the corners rounds the window off, and a soft light line runs round its edge."""
+    n, r = WINDOW, WINDOW_R
+    body = "\n".join([
+        '<path d="M0 0H%dV%dH0Z%s" fill="%s" fill-rule="evenodd" opacity="%.3f"/>' % (n, n, _rrect(0, 0, n, n, r), DIM, DIM_OPACITY),
+        '<path d="%s" fill="none" stroke="#FFE49A" stroke-width="10" opacity="0.45"/>' % _rrect(3, 3, n - 6, n - 6, r - 3),
+        '<path d="%s" fill="none" stroke="#FFFFFF" stroke-width="4" opacity="0.95"/>' % _rrect(4, 4, n - 8, n - 8, r - 4),
+    ])
+    return _svg(n, n, body)
+
+
 def pictures():
-    return {"doll_shadow": doll_shadow(), "plus_badge": plus_badge()}
+    return {"doll_shadow": doll_shadow(), "plus_badge": plus_badge(), "guide_window": guide_window()}
+
+
+def slices():
+    """9-slice borders [left, bottom, right, top] of the pictures that stretch."""
+    b = WINDOW_BORDER
+    return {"guide_window": [b, b, b, b]}

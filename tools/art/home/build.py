@@ -33,7 +33,7 @@ DOLL_SCALE = 0.7
 EDGE = 60            # nothing tappable this close to the top or bottom edge
 SIDE = 20            # margin to the left and right edges
 BUTTON = 112         # round buttons
-LABEL_SIZE = 26
+LABEL_SIZE = 28
 
 
 # ---------------------------------------------------------------- node helpers
@@ -79,7 +79,7 @@ def text(value, size, color=PLUM, font="Bold", align="center", outline=None, **e
     return c
 
 
-BUTTON_TYPE = "Button"  # the game's own button once the screen framework has it
+BUTTON_TYPE = "UIButton"
 
 
 def button(target=None):
@@ -137,7 +137,7 @@ def layout():
     top_y = -(EDGE + 62)  # centre line of the top bar
 
     # Top bar: avatar (the profile), coins, stars; settings on the right.
-    main.append(node("buttonProfile", rect("top-left", (SIDE + 60, top_y), (120, 120)),
+    main.append(node("buttonProfile", rect("top-left", (SIDE + 56, top_y), (112, 112)),
                      [image(color="#00000000", raycast=True), button("context/mainLayout/buttonProfile/visual")], [
         node("visual", rect("center", (0, 0), (112, 112)), [image(color="#00000000")], [
             node("avatar", rect("center", (0, 0), (112, 112)), [image("art/avatars/avatar_1")]),
@@ -145,26 +145,29 @@ def layout():
         ]),
     ]))
 
-    def counter(name, icon, point, text_name, x, width, is_button):
+    def counter(name, icon, point, text_name, left, width, is_button):
+        """A balance: the icon overlapping the left end of a pill, the number in the pill; the coin
+        counter also offers more coins (its "+" opens the shop)."""
         comps = [image(color="#00000000", raycast=is_button)]
         if is_button:
             comps.append(button("context/mainLayout/%s/pill" % name))
+        right = 34 if is_button else 14
         kids = [
-            node("pill", rect("center", (10, 0), (width - 20, 72)),
+            node("pill", rect("stretch", (0, 0), (0, 0), offsetMin=[24, 12], offsetMax=[0, -12]),
                  [image("art/ui/counter_pill", imageType="sliced", pixelsPerUnitMultiplier=1.15)], [
-                node(text_name, rect("stretch", (0, 0), (0, 0), offsetMin=[46, 4], offsetMax=[-22 if is_button else -14, -2]),
-                     [text("0", 34, PLUM, bestFit=[26, 34])]),
+                node(text_name, rect("stretch", (0, 0), (0, 0), offsetMin=[40, 4], offsetMax=[-right, -2]),
+                     [text("0", 34, PLUM, bestFit=[28, 34])]),
             ]),
             node("icon", rect("left", (30, 0), (68, 68)), [image("art/ui/" + icon)], [
                 node(point, rect("center", (0, 0), (0, 0))),
             ]),
         ]
         if is_button:
-            kids.append(node("plus", rect("right", (-14, -2), (34, 34)), [image("art/home/plus_badge")]))
-        return node(name, rect("top-left", (x + width / 2, top_y), (width, 96)), comps, kids)
+            kids.append(node("plus", rect("right", (-20, -1), (34, 34)), [image("art/home/plus_badge")]))
+        return node(name, rect("top-left", (left + width / 2, top_y), (width, 96)), comps, kids)
 
-    main.append(counter("buttonCoin", "icon_coin", "coinCollectPoint", "textCoin", SIDE + 134, 184, True))
-    main.append(counter("starCounter", "icon_star", "starCollectPoint", "textStar", SIDE + 134 + 200, 150, False))
+    main.append(counter("buttonCoin", "icon_coin", "coinCollectPoint", "textCoin", SIDE + 120, 182, True))
+    main.append(counter("starCounter", "icon_star", "starCollectPoint", "textStar", SIDE + 120 + 196, 150, False))
 
     settings, _ = round_button("buttonSettings", "icon_settings", "lavender", "", "top-right", (-(SIDE + 52), top_y), ())
     settings["rect"]["size"] = [112, 112]
@@ -234,10 +237,11 @@ def layout():
     nodes.append(node("introGuide", rect("stretch", (0, 0), (0, 0)), [image(color="#00000000", raycast=True)], [
         node("guideCutout", rect("center", (0, 0), (250, 100)), None, [
             node("hole", rect("stretch", (0, 0), (0, 0)), [{"type": "Mask", "showMaskGraphic": False}, image(color="#FFFFFF")], [
-                node("background", rect("center", (0, 0), (6000, 6000)), [image(color="#1E1028D8", cutout=True, raycast=True)]),
+                node("background", rect("center", (0, 0), (6000, 6000)), [image(color=art.DIM + "%02X" % round(art.DIM_OPACITY * 255), cutout=True, raycast=True)]),
             ]),
             node("frame", rect("stretch", (0, 0), (0, 0), offsetMin=[-30, -30], offsetMax=[30, 30]),
-                 [image("art/ui/highlight_glow", imageType="sliced")]),
+                 [image("art/ui/highlight_glow", imageType="sliced", fillCenter=False)]),
+            node("window", rect("stretch", (0, 0), (0, 0)), [image("art/home/guide_window", imageType="sliced")]),
             node("guideButtonObject", rect("stretch", (0, 0), (0, 0)), None, [
                 node("guideButtonHandle", rect("stretch", (0, 0), (0, 0)), [image(color="#00000000", raycast=True), button()]),
                 node("hand", rect("center", (70, 40), (0, 0)), None, [
@@ -296,6 +300,7 @@ def write(path, data):
 def main():
     for name, svg in art.pictures().items():
         write(os.path.join(ASSETS, "art", "home", name + ".svg"), svg)
+    write(os.path.join(ASSETS, "art", "home", "slices.json"), json.dumps(art.slices(), indent=2) + "\n")
     tree = layout()
     problems = check(tree)
     write(os.path.join(ASSETS, "UI", "UIHome.json"), json.dumps(tree, indent=1) + "\n")
