@@ -12,6 +12,8 @@
 #include "services/OpenAdManager.h"
 #include "services/UIAdBreak.h"
 #include "spine_fixture.h"
+#include "core/UIHome.h"
+#include "story/UICutscene.h"
 #include "ui/GameUI.h"
 #include "engine/audio/AudioClips.h"
 #include "util/AudioManager.h"
@@ -56,6 +58,19 @@ class ManagerTest : public spine::SpineTest {
     manager->repeator.emplace("Toast", 0.0);
   }
   int ToastsPlayed() { return audio->Count(engine::AudioEvent::Kind::OneShot); }
+  // Plays the start-up through (loading bar, transition, a first session's cutscene) until the
+  // home screen is shown.
+  UILayer* FinishStartUp() {
+    for (int i = 0; i < 900; ++i) {
+      for (UILayer* layer : GameUI::ActiveLayers()) {
+        if (dynamic_cast<UICutscene*>(layer)) layer->Hide();
+        else if (dynamic_cast<UIHome*>(layer)) return layer;
+      }
+      test::RunFrames(1);
+    }
+    ADD_FAILURE() << "the start-up did not reach the home screen";
+    return nullptr;
+  }
   GameManager* MakeManager() {
     GameObject* g = GameObject::Create("GameManager");
     return g->AddComponent<GameManager>();
@@ -82,7 +97,7 @@ TEST_F(ManagerTest, StartsFromTheStoredStateCountsTheSessionAndShowsTheBalances)
   EXPECT_EQ(gm->displayCurrencies,
             (std::map<Currencies, int32_t>{{Currencies::Coin, 120}, {Currencies::Star, 4}, {Currencies::AdBlock, 0}, {Currencies::Item, 0}}));
   EXPECT_EQ(engine::Time::targetFrameRate, 60);
-  test::RunFrames(3);
+  FinishStartUp();
   EXPECT_EQ(events.Count("open_app"), 1);  // the start-up tasks ended and the game went on
   EXPECT_EQ(ToastsPlayed(), 0);
 }
@@ -248,6 +263,7 @@ TEST_F(ManagerTest, ACooldownStillRunningAtStartTicksFromTheFirstFrame) {
   saved.freeCoinTime = kMidnight + 12 * 3600 - 2;  // 3 of 5 seconds left
   Store().SetString(GameDataStorage::kKey, GameDataToText(saved));
   GameManager* gm = MakeManager();
+  FinishStartUp();  // the countdown starts with the home screen; the device clock stood still
   std::vector<int32_t> left;
   std::vector<bool> available;
   gm->onFreeCoinCooldown.Add([&](int32_t s) { left.push_back(s); });
@@ -384,7 +400,7 @@ TEST_F(ManagerTest, InterstitialWaitsForTheFirstBattleHonoursAdBlockAndFollowsTh
 
 TEST_F(ManagerTest, TheBackKeyClosesTheTopLayerUnlessItIsManualHide) {
   MakeManager();
-  test::RunFrames(2);
+  UILayer* home = FinishStartUp();
   auto press = [] {
     engine::Input::SimulateBackKey();
     engine::Input::BeginFrame();  // the presentation does this at the start of a frame
@@ -404,20 +420,21 @@ TEST_F(ManagerTest, TheBackKeyClosesTheTopLayerUnlessItIsManualHide) {
   press();
   EXPECT_FALSE(popup->IsShown());
   EXPECT_TRUE(hidden);
-  press();  // nothing shown: nothing happens
-  EXPECT_EQ(GameUI::Get(), nullptr);
+  press();  // only the home screen, which is manual-hide: nothing happens
+  EXPECT_EQ(GameUI::Get(), home);
+  EXPECT_TRUE(home->IsActive());
 }
 
 TEST_F(ManagerTest, TheConnectivityWatcherComesFromItsResourceWhenThereIsOne) {
   MakeManager();
-  test::RunFrames(2);
+  FinishStartUp();
   EXPECT_EQ(engine::World::Find("NetworkConnector"), nullptr);  // this content has none
 
   engine::World::Reset();
   test::WriteFile(content_.path() / "NetworkConnector.json", R"({"name": "NetworkConnector"})");
   UseContent(content_.path());
   MakeManager();
-  test::RunFrames(2);
+  FinishStartUp();
   EXPECT_NE(engine::World::Find("NetworkConnector"), nullptr);
 }
 
