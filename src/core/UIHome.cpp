@@ -111,7 +111,10 @@ void UIHome::Bind() {
   guideButtonObject_ = BoundObject(root, "guideButtonObject");
   guideButtonHandle_ = Bound<UIButton>(root, "guideButtonHandle");
   if (guideHand)
-    if (engine::GameObject* icon = guideHand->FindDeep("handIcon")) handIcon_ = &icon->transform();
+    if (engine::GameObject* icon = guideHand->FindDeep("handIcon")) {
+      handIcon_ = &icon->transform();
+      handAngle_ = handIcon_->localEulerAngles.z;
+    }
 }
 
 void UIHome::OnDestroy() {
@@ -356,7 +359,7 @@ engine::Routine UIHome::HandTapping() {
     if (handIcon_) {
       float s = 1.0f - 0.12f * dip;
       handIcon_->localScale = {s, s, 1};
-      handIcon_->localEulerAngles = {0, 0, 8.0f * dip};
+      handIcon_->localEulerAngles = {0, 0, handAngle_ + 8.0f * dip};
     }
     co_await engine::NextFrame();
   }

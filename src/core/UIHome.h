@@ -124,9 +124,17 @@ class UIHome : public UILayer {
   engine::RoutineHandle guideFocus_{};
   engine::RoutineHandle handRoutine_{};
   engine::RectTransform* handIcon_ = nullptr;
+  float handAngle_ = 0;  // the hand picture's authored tilt
 };
 
-// The home screen's and the room view's component types, and the home scenario commands.
+// The home screen's and the room view's component types, and the scenario commands:
+//   state PATH VALUE          sets a field of the saved state (/rooms/0/decorations [1,2,0,0,0]);
+//                             it is saved like any change, so a `restart` starts from it
+//   expect-state PATH VALUE   the field holds exactly that JSON value
+//   home show | hide | update-room true|false
+//   home listeners N | avatar | slider V | scroll V | slots A B C ...
+//                             checks: balance listeners, the profile's avatar shown, the progress
+//                             bar, the room's normalised scroll, the look each slot shows (0 locked)
 void RegisterHomeComponents();
 
 }  // namespace pinnet

@@ -227,7 +227,7 @@ def layout():
 
     # The tutorial's pointing hand (fingertip at the pivot).
     nodes.append(node("guideHand", rect("center", (0, 0), (0, 0)), None, [
-        node("handIcon", rect("center", (0, 0), (120, 150), (0.37, 0.97), rotation=[0, 0, 160]),
+        node("handIcon", rect("center", (0, 0), (120, 150), (0.37, 0.97), rotation=[0, 0, -140]),
              [image("art/ui/hand_pointer")]),
     ], active=False))
 
