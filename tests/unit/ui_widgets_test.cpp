@@ -262,11 +262,13 @@ TEST_F(WidgetTest, TheCutsceneGreetsClosesOnATapAndNotOnTheBackKey) {
   test::RunFrames(10);
   GameUI::HideOnTop();
   EXPECT_TRUE(cutscene->IsActive());
+  engine::Ref<UICutscene> alive(cutscene);  // the tap's frame ends by destroying it
   Tap(cutscene->buttonNext->gameObject());
   EXPECT_EQ(started, 1);
-  EXPECT_FALSE(cutscene->IsActive());
+  EXPECT_FALSE(alive && alive->IsActive());
   test::RunFrames(1);
-  EXPECT_EQ(engine::World::Find("UICanvas/Layer: 0/UICutscene"), nullptr) << "destroyed on hide";
+  EXPECT_FALSE(alive) << "destroyed on hide";
+  EXPECT_EQ(engine::World::Find("UICanvas/Layer: 0/UICutscene"), nullptr);
 }
 
 }  // namespace
