@@ -195,7 +195,11 @@ void GameManager::ShowHome() {
   if (UIHome* home = GameUI::Get<UIHome>()) home->Show();
 }
 
-engine::Vector3 GameManager::HomeCoinCollectPosition() const { return {0, 0, 0}; }
+// Free coins fly to the home screen's coin counter.
+engine::Vector3 GameManager::HomeCoinCollectPosition() const {
+  UIHome* home = GameUI::Get<UIHome>();
+  return home ? home->CoinCollectPosition() : engine::Vector3{};
+}
 
 bool GameManager::BackKeyWentDown() const { return engine::Input::GetBackKeyDown(); }
 
