@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "config/Enums.h"
-#include "core/GameData.h"
-#include "core/GameDataStorage.h"
+#include "state/GameData.h"
+#include "state/GameDataStorage.h"
 #include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"

@@ -7,7 +7,7 @@
 #include "config/DecorationConfig.h"
 #include "config/GameResources.h"
 #include "config/ItemConfig.h"
-#include "core/GameData.h"
+#include "state/GameData.h"
 #include "support/TestWorld.h"
 
 using namespace pinnet;

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "config/GameResources.h"
-#include "core/GameDataJson.h"
-#include "core/GameDataStorage.h"
+#include "state/GameDataJson.h"
+#include "state/GameDataStorage.h"
 #include "core/GameManager.h"
 #include "core/UIHome.h"
 #include "dressup/Pinnet.h"

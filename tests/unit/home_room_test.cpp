@@ -7,7 +7,7 @@
 
 #include "config/DecorationConfig.h"
 #include "config/GameResources.h"
-#include "core/GameData.h"
+#include "state/GameData.h"
 #include "decoration/UIRoom.h"
 #include "engine/Log.h"
 #include "engine/Template.h"

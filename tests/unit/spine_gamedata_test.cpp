@@ -7,9 +7,9 @@
 #include <random>
 #include <set>
 
-#include "core/GameData.h"
-#include "core/GameDataJson.h"
-#include "core/GameDataStorage.h"
+#include "state/GameData.h"
+#include "state/GameDataJson.h"
+#include "state/GameDataStorage.h"
 #include "spine_fixture.h"
 
 using namespace pinnet;

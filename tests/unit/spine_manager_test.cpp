@@ -2,8 +2,8 @@
 // trigger, avatars, tasks and the ad wrappers.
 #include <gtest/gtest.h>
 
-#include "core/GameDataJson.h"
-#include "core/GameDataStorage.h"
+#include "state/GameDataJson.h"
+#include "state/GameDataStorage.h"
 #include "core/GameManager.h"
 #include "engine/Input.h"
 #include "rewards/UIPopupDailyReward.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/GameData.h"
+#include "state/GameData.h"
 #include "engine/Json.h"
 
 namespace pinnet {

@@ -1,4 +1,4 @@
-#include "core/GameDataJson.h"
+#include "state/GameDataJson.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "core/GameDataStorage.h"
+#include "state/GameDataStorage.h"
 
-#include "core/GameDataJson.h"
+#include "state/GameDataJson.h"
 #include "engine/Log.h"
 
 namespace pinnet {

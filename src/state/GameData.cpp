@@ -1,4 +1,4 @@
-#include "core/GameData.h"
+#include "state/GameData.h"
 
 #include <algorithm>
 #include <chrono>

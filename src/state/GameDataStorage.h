@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "core/GameData.h"
+#include "state/GameData.h"
 #include "engine/KeyValueStore.h"
 
 namespace pinnet {
