@@ -1,14 +1,13 @@
 #include "app/GameSetup.h"
 
-#include "app/Gallery.h"
-#include "core/CoreSetup.h"
-#include "core/UIHome.h"
-
 #include <iostream>
 
+#include "app/Gallery.h"
 #include "config/ContentCheck.h"
+#include "core/CoreSetup.h"
+#include "decoration/DecorationSetup.h"
+#include "dressup/DressupSetup.h"
 #include "dressup/Lookbook.h"
-#include "dressup/Pinnet.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/Template.h"
@@ -16,7 +15,10 @@
 #include "engine/ScenarioUi.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Presentation.h"
+#include "flow/FlowSetup.h"
+#include "flow/Screens.h"
 #include "ui/UiSetup.h"
+#include "util/UtilSetup.h"
 
 namespace app {
 
@@ -24,11 +26,13 @@ void RegisterComponents() {
   engine::RegisterAnimationAndAudio();
   engine::RegisterPresentation();
   engine::InstallScenarioUi();
-  pinnet::core::RegisterComponents();
+  // The game's folders, lowest first; the screens come with the flow's screen list.
+  pinnet::RegisterUtilComponents();
   pinnet::RegisterUiComponents();
+  pinnet::RegisterCoreComponents();
   pinnet::RegisterDressupComponents();
-  pinnet::RegisterHomeComponents();
-  pinnet::core::RegisterScenarioCommands();
+  pinnet::RegisterDecorationComponents();
+  pinnet::RegisterFlowComponents();
   RegisterGalleryComponents();
 }
 
@@ -50,7 +54,7 @@ engine::App::Game Game() { return {RegisterComponents, BuildWorld, BuildGallery}
 std::vector<engine::App::Command> Commands() {
   return {
       {"--check-content", 0, "check every table, configuration and referenced picture, sound and template",
-       [](const std::vector<std::string>&) { return pinnet::RunContentCheck(std::cout); }},
+       [](const std::vector<std::string>&) { return pinnet::RunContentCheck(std::cout, pinnet::ScreenClassNames()); }},
       {"--lookbook", 1, "DIR: contact sheets of every item on the doll and every thumbnail, as PNG files",
        [](const std::vector<std::string>& values) { return pinnet::RunLookbook(values[0]); }},
   };

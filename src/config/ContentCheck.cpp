@@ -25,13 +25,6 @@ namespace {
 
 using engine::Json;
 
-// Every screen and pop-up class; each has a layer template "UI/<class>".
-constexpr const char* kLayerClasses[] = {
-    "UIHome", "UIDressUp", "UIWardrobe", "UIMatch", "UIBattle", "UIDecoration", "UICutscene", "UIStories",
-    "UIVersus", "UIResult", "UIOrderConfirm", "UIShop", "UIPopupAvatar", "UIPopupDailyReward", "UIPopupFreeCoin",
-    "UIPopupNES", "UIPopupProfile", "UIPopupRating", "UIPopupSettings", "UIPopupTask", "UIPopupWarning",
-    "UIRewardReceived", "UIRewardUnboxing", "UICollector", "UIGuide", "UILoading", "UITransition", "UIAdBreak"};
-
 // Every music track and effect the game plays by name.
 constexpr const char* kSounds[] = {"Music", "Battle", "Button", "Toggle", "Toast", "Tick", "Selection",
                                    "Clap",  "Bright", "Win",    "Lose",   "Count", "Received"};
@@ -114,6 +107,8 @@ struct ListInfo {
 
 class Checker {
  public:
+  explicit Checker(const std::vector<std::string>& layerClasses) : layerClasses_(layerClasses) {}
+
   ContentReport Run() {
     LoadTable(outfits_);
     LoadTable(makeups_);
@@ -138,6 +133,7 @@ class Checker {
   }
 
  private:
+  const std::vector<std::string>& layerClasses_;
   ContentReport report_;
   Table<OutfitConfig> outfits_;
   Table<MakeupConfig> makeups_;
@@ -630,7 +626,7 @@ class Checker {
   }
 
   void CheckLayers() {
-    for (const char* layer : kLayerClasses) {
+    for (const std::string& layer : layerClasses_) {
       std::string path = std::string(Constant::UI_PATH) + layer;
       if (!Exists(AssetKind::Template, path)) Missing(path + ": the layer template is missing");
       else WalkTemplate(path);
@@ -705,17 +701,17 @@ class Checker {
 
 }  // namespace
 
-ContentReport CheckContentReport() { return Checker().Run(); }
+ContentReport CheckContentReport(const std::vector<std::string>& layerClasses) { return Checker(layerClasses).Run(); }
 
-std::vector<std::string> CheckContent() {
-  ContentReport r = CheckContentReport();
+std::vector<std::string> CheckContent(const std::vector<std::string>& layerClasses) {
+  ContentReport r = CheckContentReport(layerClasses);
   std::vector<std::string> all = std::move(r.problems);
   all.insert(all.end(), r.missing.begin(), r.missing.end());
   return all;
 }
 
-int RunContentCheck(std::ostream& out) {
-  ContentReport r = CheckContentReport();
+int RunContentCheck(std::ostream& out, const std::vector<std::string>& layerClasses) {
+  ContentReport r = CheckContentReport(layerClasses);
   for (const auto& line : r.problems) out << line << "\n";
   if (!r.missing.empty()) {
     if (!r.problems.empty()) out << "\n";

@@ -18,12 +18,13 @@ struct ContentReport {
   bool Clean() const { return problems.empty() && missing.empty(); }
 };
 
-// Checks the content under engine::Resources::Root().
-ContentReport CheckContentReport();
+// Checks the content under engine::Resources::Root(). `layerClasses` are the game's screen and
+// pop-up classes, each of which needs its layer template "UI/<class>".
+ContentReport CheckContentReport(const std::vector<std::string>& layerClasses);
 // Every problem, then every missing piece.
-std::vector<std::string> CheckContent();
+std::vector<std::string> CheckContent(const std::vector<std::string>& layerClasses);
 // Prints the report; returns 0 when clean, 1 when a rule is broken, 2 when only content is
 // missing (the exit status of --check-content).
-int RunContentCheck(std::ostream& out);
+int RunContentCheck(std::ostream& out, const std::vector<std::string>& layerClasses);
 
 }  // namespace pinnet

@@ -1,10 +1,7 @@
 #pragma once
-// What the game core adds to the app: its component types and its scenario commands.
-namespace pinnet::core {
+namespace pinnet {
 
-void RegisterComponents();
-// currency NAME VALUE [SOURCE]: CurrencyModifier, failing the script when refused.
-// crash: the process dies at once, as under kill -9 (checks that nothing earned is lost).
-void RegisterScenarioCommands();
+// The game core's component types for templates (the home screen is in the screen list).
+void RegisterCoreComponents();
 
-}  // namespace pinnet::core
+}  // namespace pinnet

@@ -5,27 +5,17 @@
 
 #include "config/GameConfig.h"
 #include "config/GameResources.h"
-#include "config/RewardData.h"
 #include "config/ShopConfig.h"
-#include "core/Network.h"
-#include "core/UIHome.h"
 #include "engine/App.h"
 #include "engine/Input.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "rewards/UIPopupDailyReward.h"
-#include "rewards/UIRewardReceived.h"
 #include "services/AdMediation.h"
 #include "services/Analytics.h"
 #include "services/OpenAdManager.h"
-#include "services/RemoteServices.h"
-#include "services/UIAdBreak.h"
-#include "story/UICutscene.h"
 #include "ui/GameUI.h"
 #include "ui/Toast.h"
-#include "ui/UILoading.h"
-#include "ui/UITransition.h"
 #include "util/AudioManager.h"
 #include "util/GameHelper.h"
 #include "util/Vibration.h"
@@ -69,16 +59,13 @@ void GameManager::Awake() {
     displayCurrencies[static_cast<Currencies>(i)] = gameData_->currencies[i];
 }
 
+// The first frame: vibration and audio under the saved switches. The game flow runs the
+// start-up screens right after.
 void GameManager::Start() {
   const Settings& settings = gameData_->settings;
   Vibration::Initialise();
   Vibration::SetEnabled(settings.vibrate);
   AudioManager::Instance()->Initialise(settings.music, settings.sound);
-  std::vector<engine::Routine> tasks;
-  tasks.push_back(RemoteServices::Instance()->Initialize());
-  tasks.push_back(AdMediation::Instance()->Initialise());
-  tasks.push_back(OpenAdManager::Instance()->Initialise());
-  RunLoadingScreen(std::move(tasks), [this] { OnGameLoaded(); });
 }
 
 void GameManager::Update() {
@@ -97,13 +84,7 @@ void GameManager::OnApplicationQuit() {
   Singleton::OnApplicationQuit();
 }
 
-void GameManager::OnDestroy() {
-  if (appOpenAdCloseToken_) {
-    if (OpenAdManager* ads = OpenAdManager::Existing()) ads->onAppOpenAdClose.Remove(*appOpenAdCloseToken_);
-    appOpenAdCloseToken_.reset();
-  }
-  Singleton::OnDestroy();
-}
+void GameManager::OnDestroy() { Singleton::OnDestroy(); }
 
 // ---------------------------------------------------------------- saved state
 
@@ -127,86 +108,7 @@ void GameManager::SaveIfDirty() {
   SaveData();
 }
 
-// ---------------------------------------------------------------- start-up
-
-void GameManager::OnGameLoaded() {
-  Analytics::OpenApp();
-  openAdManager_ = OpenAdManager::Instance();
-  RunTransition([this] {
-    HideLoadingScreen();
-    if (gameData_->statistics.userStatus == 0) {
-      ShowCutscene([this] { StartGame(); });
-      return;
-    }
-    OpenAdManager* ads = OpenAds();
-    if (!ads->CanShowAppOpenAd()) {
-      StartGame();
-      return;
-    }
-    appOpenAdCloseToken_ = ads->onAppOpenAdClose.Add([this] { StartGameWhenAppOpenAdClosed(); });
-    ads->ShowAppOpenAd();
-  });
-  if (RemoteServices::Instance()->RemoteConfig().offline_play_on_off) Network::Connect();
-}
-
-void GameManager::StartGameWhenAppOpenAdClosed() {
-  if (!appOpenAdCloseToken_) return;  // once only
-  OpenAds()->onAppOpenAdClose.Remove(*appOpenAdCloseToken_);
-  appOpenAdCloseToken_.reset();
-  StartGame();
-}
-
-void GameManager::StartGame() {
-  ShowHome();
-  UpdateFreeCoin();
-  UpdateDailyReward();
-}
-
-void GameManager::RunLoadingScreen(std::vector<engine::Routine> tasks, std::function<void()> loaded) {
-  UILoading* loading = GameUI::Get<UILoading>();
-  if (!loading) {
-    StartRoutine(RunTasks(std::move(tasks), std::move(loaded)));
-    return;
-  }
-  for (engine::Routine& task : tasks) loading->AddTask(std::move(task));
-  loading->Run(std::move(loaded));
-}
-
-engine::Routine GameManager::RunTasks(std::vector<engine::Routine> tasks, std::function<void()> loaded) {
-  for (engine::Routine& task : tasks) co_await task;
-  if (loaded) loaded();
-}
-
-void GameManager::RunTransition(std::function<void()> covered) {
-  if (UITransition* transition = GameUI::Get<UITransition>()) transition->Run(std::move(covered));
-  else if (covered) covered();
-}
-
-void GameManager::HideLoadingScreen() {
-  if (UILoading* loading = GameUI::Get<UILoading>()) loading->Hide();
-}
-
-void GameManager::ShowCutscene(std::function<void()> hidden) {
-  if (UICutscene* cutscene = GameUI::Get<UICutscene>()) cutscene->Show(std::move(hidden));
-  else if (hidden) hidden();
-}
-
-void GameManager::ShowHome() {
-  if (UIHome* home = GameUI::Get<UIHome>()) home->Show();
-}
-
-// Free coins fly to the home screen's coin counter.
-engine::Vector3 GameManager::HomeCoinCollectPosition() const {
-  UIHome* home = GameUI::Get<UIHome>();
-  return home ? home->CoinCollectPosition() : engine::Vector3{};
-}
-
 bool GameManager::BackKeyWentDown() const { return engine::Input::GetBackKeyDown(); }
-
-OpenAdManager* GameManager::OpenAds() {
-  if (OpenAdManager* ads = openAdManager_.get()) return ads;
-  return OpenAdManager::Instance();
-}
 
 // ---------------------------------------------------------------- balances
 
@@ -278,7 +180,7 @@ void GameManager::ApplyFreeCoin() {
   CurrencyModifier(Currencies::Coin, quantity, kFreeCoinSource, false);
   onFreeCoinChanged.Raise(false);
   UpdateFreeCoin();
-  GameUI::Get<UIRewardReceived>()->Show({RewardData(Currencies::Coin, quantity, HomeCoinCollectPosition())});
+  onFreeCoinReceived.Raise(quantity);
 }
 
 // ---------------------------------------------------------------- daily reward, profile, tasks
@@ -290,9 +192,9 @@ void GameManager::UpdateDailyReward() {
   if (now - d.dailyReward.lastDay > kDay) {
     d.dailyReward.UpdateNewDay(d.statistics.unixTimeToday);
     d.MarkDirty();
-    GameUI::Get<UIPopupDailyReward>()->Show();
+    onDailyRewardDue.Raise();
   } else if (!d.dailyReward.received) {
-    GameUI::Get<UIPopupDailyReward>()->Show();
+    onDailyRewardDue.Raise();
   }
 }
 
@@ -315,7 +217,7 @@ bool GameManager::IsFullTask() const {
 void GameManager::ShowInterstitial(const std::string& placement) {
   if (gameData_->adBlock || gameData_->profile.totalGame == 0) return;
   if (!AdMediation::Instance()->IsInterstitialReady()) return;
-  GameUI::Get<UIAdBreak>()->Show(kAdBreakDelay, [placement] {
+  AdMediation::Instance()->AfterAdBreak(kAdBreakDelay, [placement] {
     OpenAdManager::Instance()->SetAnotherAdOverlap(true);
     Analytics::AttributionInterstitialCallShow();
     AdMediation::Instance()->ShowInterstitial(placement, [](bool, const std::string&) { ClearAdOverlap(); });
@@ -324,7 +226,7 @@ void GameManager::ShowInterstitial(const std::string& placement) {
 
 void GameManager::ShowRewardedVideo(const std::string& placement, std::function<void()> rewardReceived) {
   if (!AdMediation::Instance()->IsRewardedAdReady()) return;
-  OpenAds()->SetAnotherAdOverlap(true);
+  OpenAdManager::Instance()->SetAnotherAdOverlap(true);
   Analytics::AttributionRewardedCallShow();
   AdMediation::Instance()->ShowRewardedVideo(placement, [rewardReceived = std::move(rewardReceived)](bool success, const std::string&) {
     if (success) {

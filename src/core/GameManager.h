@@ -1,8 +1,9 @@
 #pragma once
-// The long-lived service at the centre of the game: it starts the game, owns the live saved
-// state and every change of a balance, drives the per-frame event, the free-coin cooldown and
-// the daily-reward trigger, wraps the full-screen ads, and saves on pause, on quit and at the
-// end of a frame in which the saved state changed (at most once a second).
+// The long-lived service at the centre of the game: it owns the live saved state and every change
+// of a balance, drives the per-frame event, the free-coin cooldown and the daily-reward trigger,
+// wraps the full-screen ads, and saves on pause, on quit and at the end of a frame in which the
+// saved state changed (at most once a second). It shows no screen: what calls for one (the
+// daily reward due, free coins taken) is raised as an event, and the game flow opens the screen.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -10,19 +11,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "config/Enums.h"
 #include "state/GameData.h"
 #include "state/GameDataStorage.h"
 #include "engine/Event.h"
-#include "engine/Math.h"
-#include "engine/Routine.h"
 #include "util/Singleton.h"
 
 namespace pinnet {
-
-class OpenAdManager;
 
 class GameManager : public Singleton<GameManager> {
  public:
@@ -46,6 +42,8 @@ class GameManager : public Singleton<GameManager> {
   engine::Event<int32_t> onFreeCoinCooldown;           // seconds left, every frame while cooling down
   engine::Event<bool> onFreeCoinChanged;               // available
   engine::Event<Currencies, int32_t> onCurrencyChanged;  // displayed amount
+  engine::Event<> onDailyRewardDue;                    // the daily-reward pop-up should open
+  engine::Event<int32_t> onFreeCoinReceived;           // coins booked, to be shown flying in
   // The balances as shown; they may lag behind the stored ones while rewards fly in.
   std::map<Currencies, int32_t> displayCurrencies;
 
@@ -64,7 +62,10 @@ class GameManager : public Singleton<GameManager> {
   void DisplaySync(Currencies currency, int32_t value);
 
   bool IsFreeCoinEnable() const;
+  // Books the free coins (shown later: displaySync off) and raises onFreeCoinReceived.
   void ApplyFreeCoin();
+  // Starts the per-frame free-coin countdown unless the gift is available or it already runs.
+  void UpdateFreeCoin();
   void UpdateDailyReward();
   void ChangeAvatar(int32_t id);
   bool IsFullTask() const;
@@ -77,32 +78,15 @@ class GameManager : public Singleton<GameManager> {
  private:
   void LoadData();
   void SaveData();
-  void StartGame();
-  void StartGameWhenAppOpenAdClosed();
-  void OnGameLoaded();
-  void UpdateFreeCoin();
   void FreeCoinCooldown();
   int32_t FreeCoinCooldownSeconds() const;
-  OpenAdManager* OpenAds();
-
-  // Where the start-up screens come in; the screen issue fills these in. Until then the tasks
-  // run one after another without a loading screen, and each screen step goes straight on.
-  void RunLoadingScreen(std::vector<engine::Routine> tasks, std::function<void()> loaded);
-  void RunTransition(std::function<void()> covered);
-  void HideLoadingScreen();
-  void ShowCutscene(std::function<void()> hidden);
-  void ShowHome();
-  engine::Vector3 HomeCoinCollectPosition() const;
   // The back key (Escape, Android's back) went down this frame.
   bool BackKeyWentDown() const;
-  engine::Routine RunTasks(std::vector<engine::Routine> tasks, std::function<void()> loaded);
 
   std::unique_ptr<GameData> gameData_;
   GameDataStorage storage_;
   double lastSaveTime_ = -1e300;
   std::optional<engine::EventToken> freeCoinCooldownToken_;
-  std::optional<engine::EventToken> appOpenAdCloseToken_;
-  engine::Ref<OpenAdManager> openAdManager_;  // remembered once the game has loaded
 };
 
 }  // namespace pinnet

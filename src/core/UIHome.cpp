@@ -11,7 +11,6 @@
 #include "config/GameResources.h"
 #include "config/ItemConfig.h"
 #include "state/GameData.h"
-#include "state/GameDataJson.h"
 #include "core/GameManager.h"
 #include "decoration/UIRoom.h"
 #include "dressup/Pinnet.h"
@@ -24,6 +23,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Widgets.h"
+#include "ui/ControlBinder.h"
 #include "ui/GameUI.h"
 #include "ui/Toast.h"
 #include "ui/UIButton.h"
@@ -36,20 +36,7 @@ namespace pinnet {
 
 namespace {
 
-template <class T>
-T* Bound(const engine::GameObject* root, const char* name) {
-  T* found = root->Find<T>(name);
-  if (!found) engine::Log::Error(std::string("UIHome: the template has no ") + name);
-  return found;
-}
-
-engine::GameObject* BoundObject(const engine::GameObject* root, const char* name) {
-  engine::GameObject* found = root->FindDeep(name);
-  if (!found) engine::Log::Error(std::string("UIHome: the template has no ") + name);
-  return found;
-}
-
-void OnClick(UIButton* button, std::function<void()> action) {
+void OnClick(const engine::Ref<UIButton>& button, std::function<void()> action) {
   if (button) button->onClick.Add(std::move(action));
 }
 
@@ -61,7 +48,35 @@ GameData& Data() { return GameManager::Instance()->gameData(); }
 
 void UIHome::Awake() {
   UILayer::Awake();
-  Bind();
+  ControlBinder bind(*this);
+  bind(mainLayout, "mainLayout");
+  bind(guideHand, "guideHand");
+  bind(avatar, "avatar");
+  bind(textCoin, "textCoin");
+  bind(textStar, "textStar");
+  bind(buttonCoin, "buttonCoin");
+  bind(buttonProfile, "buttonProfile");
+  bind(coinCollectPoint, "coinCollectPoint");
+  bind(starCollectPoint, "starCollectPoint");
+  bind(pinnet, "pinnet");
+  bind(scrollRect, "scrollRect");
+  bind(container, "container");
+  bind(textProgress, "textProgress");
+  bind(sliderProgress, "sliderProgress");
+  bind(taskNotice, "taskNotice");
+  bind(buttonTask, "buttonTask");
+  bind(buttonBattle, "buttonBattle");
+  bind(buttonDailyReward, "buttonDailyReward");
+  bind(buttonShop, "buttonShop");
+  bind(buttonStory, "buttonStory");
+  bind(buttonDress, "buttonDress");
+  bind(buttonSettings, "buttonSettings");
+  bind(introGuide_, "introGuide");
+  bind(guideCutout_, "guideCutout");
+  bind(guideButtonObject_, "guideButtonObject");
+  bind(guideButtonHandle_, "guideButtonHandle");
+  bind(handIcon_, "handIcon");
+  if (handIcon_) handAngle_ = handIcon_->transform().localEulerAngles.z;
 
   OnClick(buttonBattle, [this] { OnButtonBattleClick(); });
   // Screens that are still to come answer with a notice and leave the player here.
@@ -79,42 +94,6 @@ void UIHome::Awake() {
   OnClick(guideButtonHandle_, [this] { OnGuideHandleClick(); });
 
   avatarToken_ = GameManager::Instance()->onAvatarChanged.Add([this](int32_t id) { OnAvatarChanged(id); });
-}
-
-void UIHome::Bind() {
-  engine::GameObject* root = gameObject();
-  mainLayout = BoundObject(root, "mainLayout");
-  guideHand = BoundObject(root, "guideHand");
-  avatar = Bound<engine::Image>(root, "avatar");
-  textCoin = Bound<engine::Text>(root, "textCoin");
-  textStar = Bound<engine::Text>(root, "textStar");
-  buttonCoin = Bound<UIButton>(root, "buttonCoin");
-  buttonProfile = Bound<UIButton>(root, "buttonProfile");
-  if (engine::GameObject* g = BoundObject(root, "coinCollectPoint")) coinCollectPoint = &g->transform();
-  if (engine::GameObject* g = BoundObject(root, "starCollectPoint")) starCollectPoint = &g->transform();
-  pinnet = Bound<Pinnet>(root, "pinnet");
-  scrollRect = Bound<engine::ScrollRect>(root, "scrollRect");
-  container = BoundObject(root, "container");
-  textProgress = Bound<engine::Text>(root, "textProgress");
-  sliderProgress = Bound<engine::Slider>(root, "sliderProgress");
-  taskNotice = BoundObject(root, "taskNotice");
-  buttonTask = Bound<UIButton>(root, "buttonTask");
-  buttonBattle = Bound<UIButton>(root, "buttonBattle");
-  buttonDailyReward = Bound<UIButton>(root, "buttonDailyReward");
-  buttonShop = Bound<UIButton>(root, "buttonShop");
-  buttonStory = Bound<UIButton>(root, "buttonStory");
-  buttonDress = Bound<UIButton>(root, "buttonDress");
-  buttonSettings = Bound<UIButton>(root, "buttonSettings");
-
-  guideOverlay_ = BoundObject(root, "introGuide");
-  if (engine::GameObject* g = BoundObject(root, "guideCutout")) guideCutout_ = &g->transform();
-  guideButtonObject_ = BoundObject(root, "guideButtonObject");
-  guideButtonHandle_ = Bound<UIButton>(root, "guideButtonHandle");
-  if (guideHand)
-    if (engine::GameObject* icon = guideHand->FindDeep("handIcon")) {
-      handIcon_ = &icon->transform();
-      handAngle_ = handIcon_->localEulerAngles.z;
-    }
 }
 
 void UIHome::OnDestroy() {
@@ -225,7 +204,7 @@ void UIHome::UpdateRoom(bool reset) {
     engine::Log::Error("UIHome: no room template " + name + " in the asset list Misc");
     return;
   }
-  UIRoom* room = ObjectPool::Spawn<UIRoom>(PoolTemplate(tmpl), container);
+  UIRoom* room = ObjectPool::Spawn<UIRoom>(PoolTemplate(tmpl), container.get());
   if (!room) {
     engine::Log::Error("UIHome: the room template " + name + " has no UIRoom component");
     return;
@@ -258,11 +237,11 @@ void UIHome::SetMainLayoutActive(bool value) {
 }
 
 engine::Vector3 UIHome::CoinCollectPosition() const {
-  return coinCollectPoint ? coinCollectPoint->position() : engine::Vector3{0, 0, 0};
+  return coinCollectPoint ? coinCollectPoint->transform().position() : engine::Vector3{0, 0, 0};
 }
 
 engine::Vector3 UIHome::StarCollectPosition() const {
-  return starCollectPoint ? starCollectPoint->position() : engine::Vector3{0, 0, 0};
+  return starCollectPoint ? starCollectPoint->transform().position() : engine::Vector3{0, 0, 0};
 }
 
 // ---------------------------------------------------------------- battle and tutorial
@@ -286,7 +265,7 @@ void UIHome::TryActiveIntroGuide() {
 }
 
 engine::Routine UIHome::Intro() {
-  if (!guideOverlay_ || !guideCutout_) {
+  if (!introGuide_ || !guideCutout_) {
     // The step is the player's to take: without its overlay it waits for a later show.
     engine::Log::Error("UIHome: the intro overlay is missing from the template; the intro step is not shown");
     co_return;
@@ -303,38 +282,38 @@ engine::Routine UIHome::Intro() {
   OnButtonBattleClick();
 }
 
-bool UIHome::IntroGuideShown() const { return guideOverlay_ && guideOverlay_->activeInHierarchy(); }
+bool UIHome::IntroGuideShown() const { return introGuide_ && introGuide_->activeInHierarchy(); }
 
 void UIHome::SetTouchPoint(engine::Vector3 position, engine::Vector2 size, std::function<void()> click) {
-  if (!guideOverlay_ || !guideCutout_) return;
+  if (!introGuide_ || !guideCutout_) return;
   guideClick_ = std::move(click);
-  guideCutout_->sizeDelta = size;
+  guideCutout_->transform().sizeDelta = size;
   if (guideButtonObject_) guideButtonObject_->SetActive(false);
-  guideOverlay_->SetActive(true);
-  guideCutout_->SetPosition(position);
+  introGuide_->SetActive(true);
+  guideCutout_->transform().SetPosition(position);
   if (guideFocus_.id) StopRoutine(guideFocus_);
   guideFocus_ = StartRoutine(Focus());
 }
 
 engine::Routine UIHome::Focus() {
   // The window zooms in from ten times its size; only then does the tap target answer.
-  guideCutout_->localScale = {10, 10, 1};
+  guideCutout_->transform().localScale = {10, 10, 1};
   float elapsed = 0;
   while (true) {
     co_await engine::NextFrame();
     elapsed += engine::Time::deltaTime;
     if (elapsed >= kIntroZoomTime) break;
     float a = std::clamp(2 * elapsed, 0.0f, 1.0f);
-    engine::Vector3 s = guideCutout_->localScale;
-    guideCutout_->localScale = {s.x + (1 - s.x) * a, s.y + (1 - s.y) * a, 1};
+    engine::Vector3 s = guideCutout_->transform().localScale;
+    guideCutout_->transform().localScale = {s.x + (1 - s.x) * a, s.y + (1 - s.y) * a, 1};
   }
-  guideCutout_->localScale = {1, 1, 1};
+  guideCutout_->transform().localScale = {1, 1, 1};
   if (guideButtonObject_) guideButtonObject_->SetActive(true);
 }
 
 void UIHome::OnGuideHandleClick() {
   if (guideButtonObject_) guideButtonObject_->SetActive(false);
-  if (guideOverlay_) guideOverlay_->SetActive(false);
+  if (introGuide_) introGuide_->SetActive(false);
   if (auto click = std::move(guideClick_)) {
     guideClick_ = nullptr;
     click();
@@ -358,83 +337,28 @@ engine::Routine UIHome::HandTapping() {
     float dip = phase < 0.3f ? phase / 0.3f : phase < 0.6f ? (0.6f - phase) / 0.3f : 0.0f;
     if (handIcon_) {
       float s = 1.0f - 0.12f * dip;
-      handIcon_->localScale = {s, s, 1};
-      handIcon_->localEulerAngles = {0, 0, handAngle_ + 8.0f * dip};
+      handIcon_->transform().localScale = {s, s, 1};
+      handIcon_->transform().localEulerAngles = {0, 0, handAngle_ + 8.0f * dip};
     }
     co_await engine::NextFrame();
   }
 }
 
-// ---------------------------------------------------------------- registration
+// ---------------------------------------------------------------- scenario checks
 
 namespace {
 
-using Args = std::vector<std::string>;
-
-// The saved state as its stored text, and one field of it by path (/rooms/0/decorations).
-std::string StateField(const Args& args, engine::OrderedJson& tree, engine::OrderedJson::json_pointer& pointer) {
-  GameManager* gm = GameManager::Existing();
-  if (!gm) return "there is no game manager";
-  tree = GameDataToJson(gm->gameData());
-  try {
-    pointer = engine::OrderedJson::json_pointer(args[0]);
-  } catch (const std::exception&) {
-    return "not a field path: " + args[0] + " (write it like /rooms/0/decorations)";
-  }
-  if (!tree.contains(pointer)) return "the saved state has no field " + args[0];
-  return {};
-}
-
-// state PATH VALUE: sets one field of the saved state to a JSON value; the change is saved like
-// any other, so a `restart` then starts from it.
-std::string StateCommand(const Args& args) {
-  if (args.size() != 2) return "state needs a field path like /guide/intro and a JSON value";
-  engine::OrderedJson tree;
-  engine::OrderedJson::json_pointer pointer;
-  if (std::string error = StateField(args, tree, pointer); !error.empty()) return error;
-  engine::OrderedJson value = engine::OrderedJson::parse(args[1], nullptr, false);
-  if (value.is_discarded()) return "not a JSON value: " + args[1];
-  tree[pointer] = value;
-  GameManager* gm = GameManager::Existing();
-  GameData changed = gm->gameData();
-  std::string error;
-  if (!GameDataFromText(tree.dump(), changed, error))
-    return "the saved state does not take " + args[1] + " at " + args[0] + ": " + error;
-  gm->gameData() = changed;
-  gm->gameData().MarkDirty();
-  return {};
-}
-
-// expect-state PATH VALUE: the field holds exactly that JSON value.
-std::string ExpectStateCommand(const Args& args) {
-  if (args.size() != 2) return "expect-state needs a field path and a JSON value";
-  engine::OrderedJson tree;
-  engine::OrderedJson::json_pointer pointer;
-  if (std::string error = StateField(args, tree, pointer); !error.empty()) return error;
-  engine::OrderedJson want = engine::OrderedJson::parse(args[1], nullptr, false);
-  if (want.is_discarded()) return "not a JSON value: " + args[1];
-  if (tree[pointer] != want) return args[0] + " is " + tree[pointer].dump() + ", not " + want.dump();
-  return {};
-}
-
-bool ParseFloat(const std::string& text, float& out) {
-  char* end = nullptr;
-  out = std::strtof(text.c_str(), &end);
-  return !text.empty() && end && *end == '\0';
-}
-
 // home show | hide | update-room true|false | listeners N | avatar | slider V | scroll V |
 //      slots A B C ...: acts on the home screen or checks what a player cannot read off a text.
-std::string HomeCommand(const Args& args) {
+std::string HomeCommand(const std::vector<std::string>& args) {
   if (args.empty()) return "home needs show, hide, update-room, listeners, avatar, slider, scroll or slots";
   GameManager* gm = GameManager::Existing();
   if (!gm) return "there is no game manager";
   UIHome* home = engine::World::FindObjectOfType<UIHome>(true);
   if (!home) return "there is no home screen";
   const std::string& what = args[0];
-  auto number = [&](float& out) -> std::string {
-    if (args.size() != 2 || !ParseFloat(args[1], out)) return "home " + what + " needs one number";
-    return {};
+  auto number = [&]() -> std::optional<double> {
+    return args.size() == 2 ? engine::Scenario::Number(args[1]) : std::nullopt;
   };
   if (what == "show") {
     home->Show();
@@ -450,10 +374,10 @@ std::string HomeCommand(const Args& args) {
     return {};
   }
   if (what == "listeners") {
-    float n = 0;
-    if (std::string e = number(n); !e.empty()) return e;
+    std::optional<double> n = number();
+    if (!n) return "home listeners needs one number";
     size_t count = gm->onCurrencyChanged.Count();
-    if (count != static_cast<size_t>(n)) return std::to_string(count) + " balance listeners, not " + args[1];
+    if (static_cast<double>(count) != *n) return std::to_string(count) + " balance listeners, not " + args[1];
     return {};
   }
   if (what == "avatar") {
@@ -465,19 +389,19 @@ std::string HomeCommand(const Args& args) {
     return {};
   }
   if (what == "slider") {
-    float v = 0;
-    if (std::string e = number(v); !e.empty()) return e;
+    std::optional<double> v = number();
+    if (!v) return "home slider needs one number";
     if (!home->sliderProgress) return "the home screen has no progress slider";
     float shown = home->sliderProgress->value();
-    if (std::fabs(shown - v) > 1e-4f) return "the progress slider stands at " + std::to_string(shown);
+    if (std::fabs(shown - *v) > 1e-4) return "the progress slider stands at " + std::to_string(shown);
     return {};
   }
   if (what == "scroll") {
-    float v = 0;
-    if (std::string e = number(v); !e.empty()) return e;
+    std::optional<double> v = number();
+    if (!v) return "home scroll needs one number";
     if (!home->scrollRect) return "the home screen has no scroll view";
     float shown = home->scrollRect->horizontalNormalizedPosition();
-    if (std::fabs(shown - v) > 0.01f) return "the room is scrolled to " + std::to_string(shown);
+    if (std::fabs(shown - *v) > 0.01) return "the room is scrolled to " + std::to_string(shown);
     return {};
   }
   if (what == "slots") {
@@ -494,12 +418,6 @@ std::string HomeCommand(const Args& args) {
 
 }  // namespace
 
-void RegisterHomeComponents() {
-  engine::ComponentRegistry::Register<UIHome>("UIHome");
-  RegisterDecorationComponents();
-  engine::Scenario::AddCommand("state", StateCommand);
-  engine::Scenario::AddCommand("expect-state", ExpectStateCommand);
-  engine::Scenario::AddCommand("home", HomeCommand);
-}
+void RegisterHomeCommands() { engine::Scenario::AddCommand("home", HomeCommand); }
 
 }  // namespace pinnet

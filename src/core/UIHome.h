@@ -38,29 +38,29 @@ class UIHome : public UILayer {
   static constexpr float kIntroRaise = 0.02f;
   static constexpr float kIntroZoomTime = 0.5f;  // seconds before the overlay's tap target answers
 
-  // Controls bound by node name from the screen's template.
-  engine::GameObject* mainLayout = nullptr;  // buttons and counters; hidden while decorating
-  engine::GameObject* guideHand = nullptr;   // the tutorial's pointing hand
-  engine::Image* avatar = nullptr;
-  engine::Text* textCoin = nullptr;
-  engine::Text* textStar = nullptr;
-  UIButton* buttonCoin = nullptr;
-  UIButton* buttonProfile = nullptr;
-  engine::RectTransform* coinCollectPoint = nullptr;
-  engine::RectTransform* starCollectPoint = nullptr;
-  Pinnet* pinnet = nullptr;
-  engine::ScrollRect* scrollRect = nullptr;
-  engine::GameObject* container = nullptr;
-  engine::Text* textProgress = nullptr;
-  engine::Slider* sliderProgress = nullptr;
-  engine::GameObject* taskNotice = nullptr;
-  UIButton* buttonTask = nullptr;
-  UIButton* buttonBattle = nullptr;
-  UIButton* buttonDailyReward = nullptr;
-  UIButton* buttonShop = nullptr;
-  UIButton* buttonStory = nullptr;
-  UIButton* buttonDress = nullptr;
-  UIButton* buttonSettings = nullptr;
+  // Controls, bound by node name from the screen's template.
+  engine::Ref<engine::GameObject> mainLayout;  // buttons and counters; hidden while decorating
+  engine::Ref<engine::GameObject> guideHand;   // the tutorial's pointing hand
+  engine::Ref<engine::Image> avatar;
+  engine::Ref<engine::Text> textCoin;
+  engine::Ref<engine::Text> textStar;
+  engine::Ref<UIButton> buttonCoin;
+  engine::Ref<UIButton> buttonProfile;
+  engine::Ref<engine::GameObject> coinCollectPoint;
+  engine::Ref<engine::GameObject> starCollectPoint;
+  engine::Ref<Pinnet> pinnet;
+  engine::Ref<engine::ScrollRect> scrollRect;
+  engine::Ref<engine::GameObject> container;
+  engine::Ref<engine::Text> textProgress;
+  engine::Ref<engine::Slider> sliderProgress;
+  engine::Ref<engine::GameObject> taskNotice;
+  engine::Ref<UIButton> buttonTask;
+  engine::Ref<UIButton> buttonBattle;
+  engine::Ref<UIButton> buttonDailyReward;
+  engine::Ref<UIButton> buttonShop;
+  engine::Ref<UIButton> buttonStory;
+  engine::Ref<UIButton> buttonDress;
+  engine::Ref<UIButton> buttonSettings;
 
   // Layer settings: the back key never closes it, no screen fade, kept when hidden.
   int Order() const override { return 0; }
@@ -95,7 +95,6 @@ class UIHome : public UILayer {
   bool IntroGuideShown() const;
 
  private:
-  void Bind();
   void OnCurrencyChanged(Currencies currency, int32_t value);
   void OnAvatarChanged(int32_t idAvatar);
   void UpdatePinnet();
@@ -114,27 +113,24 @@ class UIHome : public UILayer {
   engine::Ref<UIRoom> currentRoom_;
   std::optional<engine::EventToken> currencyToken_;
   std::optional<engine::EventToken> avatarToken_;
-  // The intro overlay's parts (found in the template).
-  engine::GameObject* guideOverlay_ = nullptr;
-  engine::RectTransform* guideCutout_ = nullptr;
-  engine::GameObject* guideButtonObject_ = nullptr;
-  UIButton* guideButtonHandle_ = nullptr;
+  // The intro overlay's parts.
+  engine::Ref<engine::GameObject> introGuide_;
+  engine::Ref<engine::GameObject> guideCutout_;
+  engine::Ref<engine::GameObject> guideButtonObject_;
+  engine::Ref<UIButton> guideButtonHandle_;
   std::function<void()> guideClick_;
   engine::RoutineHandle introRoutine_{};
   engine::RoutineHandle guideFocus_{};
   engine::RoutineHandle handRoutine_{};
-  engine::RectTransform* handIcon_ = nullptr;
+  engine::Ref<engine::GameObject> handIcon_;
   float handAngle_ = 0;  // the hand picture's authored tilt
 };
 
-// The home screen's and the room view's component types, and the scenario commands:
-//   state PATH VALUE          sets a field of the saved state (/rooms/0/decorations [1,2,0,0,0]);
-//                             it is saved like any change, so a `restart` starts from it
-//   expect-state PATH VALUE   the field holds exactly that JSON value
+// The home screen's scenario checks, for what a player cannot read off a text:
 //   home show | hide | update-room true|false
 //   home listeners N | avatar | slider V | scroll V | slots A B C ...
-//                             checks: balance listeners, the profile's avatar shown, the progress
-//                             bar, the room's normalised scroll, the look each slot shows (0 locked)
-void RegisterHomeComponents();
+//        balance listeners, the profile's avatar shown, the progress bar, the room's normalised
+//        scroll, the look each slot shows (0 locked)
+void RegisterHomeCommands();
 
 }  // namespace pinnet

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/GameData.h"
+#include "state/GameData.h"
 #include "engine/Template.h"
 
 namespace pinnet {
@@ -60,7 +60,5 @@ void UIRoom::Deserialize(engine::PropertyReader& props) {
     slotDecorations.push_back(std::move(decoration));
   }
 }
-
-void RegisterDecorationComponents() { engine::ComponentRegistry::Register<UIRoom>("UIRoom"); }
 
 }  // namespace pinnet

@@ -40,7 +40,4 @@ class UIRoom : public engine::Component {
   void Deserialize(engine::PropertyReader& props) override;
 };
 
-// The room view's component type, for templates.
-void RegisterDecorationComponents();
-
 }  // namespace pinnet

@@ -189,11 +189,4 @@ engine::Vector3 Pinnet::BodyPosition() const {
   return bottom ? bottom->position() : transform().position();
 }
 
-void RegisterDressupComponents() {
-  engine::ComponentRegistry::Register<Pinnet>("Pinnet");
-  engine::ComponentRegistry::Register<SlotOutfit>("SlotOutfit");
-  engine::ComponentRegistry::Register<SlotDress>("SlotDress");
-  engine::ComponentRegistry::Register<SlotMakeUp>("SlotMakeUp");
-}
-
 }  // namespace pinnet

@@ -102,6 +102,4 @@ class Pinnet : public engine::Component {
   void Deserialize(engine::PropertyReader& props) override;
 };
 
-void RegisterDressupComponents();
-
 }  // namespace pinnet

@@ -5,6 +5,7 @@
 //   clock +S | pause | resume | restart | dump-key KEY | screenshot FILE | tree [PATH] | quit
 // A node path starts at a top-level object or layer name and follows node names. A failed step
 // stops the script with a message naming the file, line and step, and a non-zero exit.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -46,6 +47,10 @@ class Scenario {
   static GameObject* FindPath(const std::string& path);
   // Splits a line into words; double quotes group words and keep spaces.
   static std::vector<std::string> Split(const std::string& line);
+  // An argument read as a number: the whole text a finite number, else none.
+  static std::optional<double> Number(const std::string& text);
+  // An argument read as a whole number within [min, max]: out of range is none, never wrapped.
+  static std::optional<int64_t> WholeNumber(const std::string& text, int64_t min, int64_t max);
 
  private:
   static void Step();

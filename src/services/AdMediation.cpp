@@ -1,6 +1,8 @@
 #include "services/AdMediation.h"
 
 #include "engine/Log.h"
+#include "services/UIAdBreak.h"
+#include "ui/GameUI.h"
 
 namespace pinnet {
 
@@ -23,6 +25,11 @@ void AdMediation::ShowRewardedVideo(const std::string& placement, AdClosed rewar
     return;
   }
   if (rewardedVideoReceived) rewardedVideoReceived(completes, placement);
+}
+
+void AdMediation::AfterAdBreak(float delay, std::function<void()> then) {
+  if (UIAdBreak* notice = GameUI::Get<UIAdBreak>()) notice->Show(delay, std::move(then));
+  else if (then) then();
 }
 
 }  // namespace pinnet

@@ -20,6 +20,9 @@ class AdMediation : public Singleton<AdMediation> {
   bool IsInterstitialReady() const { return fill; }
   void ShowInterstitial(const std::string& placement, AdClosed interstitialDisplayed);
   void ShowRewardedVideo(const std::string& placement, AdClosed rewardedVideoReceived);
+  // The ad-break notice for `delay` seconds of game time, then `then`: every interstitial is
+  // announced this way.
+  void AfterAdBreak(float delay, std::function<void()> then);
   void ShowMRec() {}
   void HideMRec() {}
 

@@ -34,7 +34,6 @@ class UICutscene : public UILayer {
   void OnButtonNextClick();
 
   void Awake() override;
-  void Deserialize(engine::PropertyReader& props) override;
 };
 
 }  // namespace pinnet

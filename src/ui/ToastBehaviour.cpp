@@ -3,27 +3,19 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/Template.h"
+#include "ui/ControlBinder.h"
 #include "engine/Time.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Graphic.h"
 
 namespace pinnet {
 
-void ToastBehaviour::Deserialize(engine::PropertyReader& props) {
-  engine::Image* i = nullptr;
-  if (props.ReadComponent("icon", i)) icon = i;
-  engine::Text* t = nullptr;
-  if (props.ReadComponent("textMessage", t)) textMessage = t;
-  engine::GameObject* c = nullptr;
-  if (props.ReadNode("context", c)) context = c;
-  engine::CanvasGroup* g = nullptr;
-  if (props.ReadComponent("canvasGroup", g)) canvasGroup = g;
-}
-
 void ToastBehaviour::Awake() {
-  if (!context) context = gameObject()->Find("context");
-  if (!canvasGroup && context) canvasGroup = context->GetComponent<engine::CanvasGroup>();
+  ControlBinder bind(*this);
+  bind(icon, "icon");
+  bind(textMessage, "textMessage");
+  bind(context, "context");
+  bind(canvasGroup, "panel");
   if (engine::Image* i = icon.get()) i->preserveAspect = true;
   SetAlpha(0);
   if (engine::GameObject* c = context.get()) c->SetActive(false);

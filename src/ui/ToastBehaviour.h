@@ -25,7 +25,7 @@ class ToastBehaviour : public engine::Component {
   engine::Ref<engine::Image> icon;
   engine::Ref<engine::Text> textMessage;
   engine::Ref<engine::GameObject> context;
-  engine::Ref<engine::CanvasGroup> canvasGroup;
+  engine::Ref<engine::CanvasGroup> canvasGroup;  // on the panel node
 
   // Nothing for an empty or blank message; a duration of 0 or less stays 1 second.
   void Show(std::string_view message, float duration, std::shared_ptr<engine::Sprite> iconSprite);
@@ -33,7 +33,6 @@ class ToastBehaviour : public engine::Component {
   float Alpha() const;
 
   void Awake() override;
-  void Deserialize(engine::PropertyReader& props) override;
 
  private:
   engine::Routine Showing(float duration);

@@ -1,25 +1,16 @@
 #include "ui/UILayer.h"
 
-#include "engine/Template.h"
 #include "ui/GameUI.h"
 
 namespace pinnet {
 
 void UILayer::Awake() {
-  if (!contextGiven_ && !context) context = gameObject()->Find("context");
+  if (!context) context = gameObject()->Find("context");
   GameUI::Register(this);
   if (engine::GameObject* c = context.get()) c->SetActive(false);
 }
 
 void UILayer::OnDestroy() { GameUI::Forget(this); }
-
-void UILayer::Deserialize(engine::PropertyReader& props) {
-  engine::GameObject* g = nullptr;
-  if (props.ReadNode("context", g)) {
-    context = g;
-    contextGiven_ = true;
-  }
-}
 
 void UILayer::Show(std::function<void()> hideCallback) {
   onHideEvent = std::move(hideCallback);

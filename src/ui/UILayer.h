@@ -8,17 +8,14 @@
 
 #include "engine/Object.h"
 
-namespace engine {
-class PropertyReader;
-}
-
 namespace pinnet {
 
 class UILayer : public engine::Component {
  public:
   // Runs once, when the layer is next hidden; then cleared.
   std::function<void()> onHideEvent;
-  // The visible content; may be absent (a layer without a look of its own).
+  // The visible content, the child node named "context"; may be absent (a layer without a look
+  // of its own).
   engine::Ref<engine::GameObject> context;
 
   // The drawing group: 0 screens, 1 pop-ups, 2 reward and tutorial overlays, 3 curtains.
@@ -48,12 +45,9 @@ class UILayer : public engine::Component {
   // override it call the base first.
   void Awake() override;
   void OnDestroy() override;
-  // "context": the content node; without it, a child named "context" is taken.
-  void Deserialize(engine::PropertyReader& props) override;
 
  private:
   bool shown_ = false;
-  bool contextGiven_ = false;
 };
 
 }  // namespace pinnet

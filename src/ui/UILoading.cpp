@@ -8,19 +8,22 @@
 #include "engine/Template.h"
 #include "engine/Time.h"
 #include "engine/render/Graphic.h"
+#include "ui/ControlBinder.h"
 
 namespace pinnet {
 
 void UILoading::Deserialize(engine::PropertyReader& props) {
-  UILayer::Deserialize(props);
   if (props.Read("referenceSpeed", referenceSpeed) && !(referenceSpeed > 0)) {
     props.Fail("referenceSpeed", "must be above 0; 1 is used");
     referenceSpeed = 1;
   }
-  engine::Image* bar = nullptr;
-  if (props.ReadComponent("progressBar", bar)) progressBar = bar;
-  engine::Text* text = nullptr;
-  if (props.ReadComponent("textProcess", text)) textProcess = text;
+}
+
+void UILoading::Awake() {
+  UILayer::Awake();
+  ControlBinder bind(*this);
+  bind(progressBar, "progressBar");
+  bind(textProcess, "textProcess");
 }
 
 UILoading* UILoading::AddTask(engine::Routine task) {

@@ -41,6 +41,7 @@ class UILoading : public UILayer {
   void Run(std::function<void()> loaded);
   bool IsRunning() const;
 
+  void Awake() override;
   void Deserialize(engine::PropertyReader& props) override;
 
  protected:

@@ -1,29 +1,18 @@
 #include "ui/UIPopupWarning.h"
 
-#include "engine/Template.h"
 #include "engine/render/Graphic.h"
+#include "ui/ControlBinder.h"
 #include "ui/UIButton.h"
 
 namespace pinnet {
 
-void UIPopupWarning::Deserialize(engine::PropertyReader& props) {
-  UILayer::Deserialize(props);
-  engine::Text* t = nullptr;
-  if (props.ReadComponent("textDescription", t)) textDescription = t;
-  if (props.ReadComponent("textCancel", t)) textCancel = t;
-  UIButton* b = nullptr;
-  if (props.ReadComponent("buttonCancel", b)) buttonCancel = b;
-  if (props.ReadComponent("buttonAccept", b)) buttonAccept = b;
-}
-
 void UIPopupWarning::Awake() {
   UILayer::Awake();
-  // Controls not given in the template are found by their names.
-  engine::GameObject* root = gameObject();
-  if (!textDescription) textDescription = root->Find<engine::Text>("textDescription");
-  if (!textCancel) textCancel = root->Find<engine::Text>("textCancel");
-  if (!buttonCancel) buttonCancel = root->Find<UIButton>("buttonCancel");
-  if (!buttonAccept) buttonAccept = root->Find<UIButton>("buttonAccept");
+  ControlBinder bind(*this);
+  bind(textDescription, "textDescription");
+  bind(textCancel, "textCancel");
+  bind(buttonCancel, "buttonCancel");
+  bind(buttonAccept, "buttonAccept");
   if (UIButton* cancel = buttonCancel.get()) cancel->onClick.Add([this] { Hide(); });
   if (UIButton* accept = buttonAccept.get()) accept->onClick.Add([this] { OnAccept(); });
 }

@@ -41,7 +41,6 @@ class UIPopupWarning : public UILayer {
   void BackToHomeScreen(std::function<void()> accept);
 
   void Awake() override;
-  void Deserialize(engine::PropertyReader& props) override;
 
  private:
   void OnAccept();

@@ -1,22 +1,29 @@
 #include "ui/UITransition.h"
 
-#include "core/GameManager.h"
-#include "engine/Template.h"
+#include "engine/World.h"
 #include "engine/anim/Animator.h"
 #include "util/AudioManager.h"
 
 namespace pinnet {
 
-void UITransition::Deserialize(engine::PropertyReader& props) {
-  UILoading::Deserialize(props);
-  engine::Animator* a = nullptr;
-  if (props.ReadComponent("animator", a)) animator = a;
+engine::Event<> UITransition::onCovered;
+
+namespace {
+[[maybe_unused]] const bool kHooked = [] {
+  engine::World::AddResetHook("UITransition", [] { UITransition::onCovered.Clear(); });
+  return true;
+}();
+}  // namespace
+
+void UITransition::Awake() {
+  UILoading::Awake();
+  if (engine::GameObject* c = context.get()) animator = c->GetComponent<engine::Animator>();
 }
 
 engine::Routine UITransition::OnBeginLoad() {
   if (AudioManager* audio = AudioManager::Existing()) audio->StopMusic();
   co_await engine::Seconds(kCoverSeconds);
-  if (GameManager* gm = GameManager::Existing()) gm->ShowInterstitial(kPlacement);
+  onCovered.Raise();
 }
 
 engine::Routine UITransition::OnAfterLoad() {

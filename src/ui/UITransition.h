@@ -1,7 +1,8 @@
 #pragma once
 // The curtain that covers a change of screens: it closes (its default animation), silences the
-// music, gives the interstitial pacing a chance, lets the caller swap screens underneath, then
-// opens ("FadeOut") and goes away.
+// music, raises onCovered (where the game asks for an interstitial), lets the caller swap
+// screens underneath, then opens ("FadeOut") and goes away.
+#include "engine/Event.h"
 #include "ui/UILoading.h"
 
 namespace engine {
@@ -15,11 +16,13 @@ class UITransition : public UILoading {
   static constexpr float kCoverSeconds = 1.0f;
   static constexpr float kFadeOutSeconds = 1.0f;
   static constexpr const char* kFadeOutState = "FadeOut";
-  static constexpr const char* kPlacement = "transition";
 
-  engine::Ref<engine::Animator> animator;
+  // Every time the curtains have closed, before the caller swaps screens; for the whole run.
+  static engine::Event<> onCovered;
 
-  void Deserialize(engine::PropertyReader& props) override;
+  engine::Ref<engine::Animator> animator;  // on the content node
+
+  void Awake() override;
 
  protected:
   engine::Routine OnBeginLoad() override;

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "config/ContentCheck.h"
+#include "flow/Screens.h"
 #include "config_fixture.h"
 
 using namespace pinnet;
@@ -67,7 +68,7 @@ void CopyTablesAndConfiguration(const TempContent& c) {
 TEST(ContentCheck, ShippedTablesAndConfigurationFollowTheRules) {
   TempContent content;
   engine::Resources::SetRoot(PINNET_ASSETS_DIR);
-  ContentReport report = CheckContentReport();
+  ContentReport report = CheckContentReport(ScreenClassNames());
   EXPECT_TRUE(report.problems.empty()) << Join(report.problems);
   // Pictures, sounds and templates may still be missing while the art is made.
   if (!report.missing.empty()) std::cout << report.missing.size() << " pieces of content are still missing\n";
@@ -84,10 +85,10 @@ TEST(ContentCheck, DamagedTableNamesTableLineAndColumn) {
   text.replace(col3, text.find('\t', col3) - col3, "x");
   content.Write("CONFIG/OutfitConfig.tsv", text);
 
-  auto problems = CheckContentReport().problems;
+  auto problems = CheckContentReport(ScreenClassNames()).problems;
   EXPECT_TRUE(Has(problems, "CONFIG/OutfitConfig line 7, column 3: 'x' is not an integer")) << Join(problems);
   std::ostringstream out;
-  EXPECT_EQ(RunContentCheck(out), 1);
+  EXPECT_EQ(RunContentCheck(out, ScreenClassNames()), 1);
   EXPECT_NE(out.str().find("CONFIG/OutfitConfig line 7, column 3"), std::string::npos);
 }
 
@@ -138,7 +139,7 @@ TEST(ContentCheck, BrokenRulesAreFound) {
     TempContent content;
     CopyTablesAndConfiguration(content);
     k.damage(content);
-    auto problems = CheckContentReport().problems;
+    auto problems = CheckContentReport(ScreenClassNames()).problems;
     EXPECT_TRUE(Has(problems, k.expected)) << k.name << ": expected \"" << k.expected << "\" in\n" << Join(problems);
   }
 }
@@ -155,17 +156,17 @@ TEST(ContentCheck, MissingPicturesAreReportedApartFromBrokenRules) {
   content.Write("UI/UIHome.json", R"({"name": "UIHome", "children": [
   {"name": "buttonBattle", "components": [{"type": "Image", "sprite": "art/ui/none"}]}
 ]})");
-  ContentReport report = CheckContentReport();
+  ContentReport report = CheckContentReport(ScreenClassNames());
   EXPECT_TRUE(Has(report.missing, "ASSET/Thumbnail_Wardrobe line 3: sprite 'art/gone' of entry 'Item_2' is missing"))
       << Join(report.missing);
   EXPECT_TRUE(Has(report.missing, "CONFIG/WardrobeConfig line 6: no sprite 'Item_5' in ASSET/Thumbnail_Wardrobe"));
   EXPECT_TRUE(Has(report.missing, "UI/UIHome line 2: sprite 'art/ui/none' is missing")) << Join(report.missing);
   EXPECT_TRUE(Has(report.missing, "ASSET/Outfit: the asset list is missing"));
   EXPECT_TRUE(Has(report.missing, "audio/Music: the sound"));
-  EXPECT_TRUE(Has(report.missing, "UI/UIShop: the layer template is missing"));
+  EXPECT_TRUE(Has(report.missing, "UI/UICutscene: the layer template is missing"));
   // A sprite entry where a template stands is an authoring error, not missing art.
   EXPECT_TRUE(Has(report.problems, "ASSET/Thumbnail_Wardrobe line 4: entry 'Item_3' is a template")) << Join(report.problems);
   EXPECT_EQ(report.problems.size(), 1u) << Join(report.problems);
   std::ostringstream out;
-  EXPECT_EQ(RunContentCheck(out), 1);
+  EXPECT_EQ(RunContentCheck(out, ScreenClassNames()), 1);
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "app/GameSetup.h"
 #include "config/GameResources.h"
 #include "dressup/Pinnet.h"
 #include "engine/Template.h"
@@ -20,7 +21,7 @@ class PinnetTest : public test::WorldTest {
 
   void SetUp() override {
     WorldTest::SetUp();
-    RegisterDressupComponents();
+    app::RegisterComponents();
     engine::RegisterPresentation();
     GameResources::Initialise();
     outfits = GameResources::Config<OutfitConfig>();

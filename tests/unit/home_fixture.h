@@ -13,9 +13,9 @@
 #include "engine/Log.h"
 #include "engine/Template.h"
 #include "engine/anim/Register.h"
+#include "app/GameSetup.h"
 #include "support/PresentationWorld.h"
 #include "ui/GameUI.h"
-#include "ui/UiSetup.h"
 #include "util/ObjectPool.h"
 
 namespace home {
@@ -26,9 +26,7 @@ class HomeTest : public test::PresentationTest {
     test::PresentationTest::SetUp();
     engine::RegisterAnimationAndAudio();
     engine::RegisterPresentation();
-    pinnet::RegisterUiComponents();
-    pinnet::RegisterDressupComponents();
-    pinnet::RegisterHomeComponents();
+    app::RegisterComponents();
     pinnet::GameResources::ResetForTests();
   }
   void TearDown() override {

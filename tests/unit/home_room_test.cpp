@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameSetup.h"
 #include "config/DecorationConfig.h"
 #include "config/GameResources.h"
 #include "state/GameData.h"
@@ -24,7 +25,7 @@ class RoomViewTest : public test::WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     engine::RegisterPresentation();
-    RegisterDecorationComponents();
+    app::RegisterComponents();
   }
   // A room view built in code: `looks[t]` objects for slot t + 1 (none where false).
   UIRoom* MakeRoom(const std::vector<std::vector<bool>>& looks) {

@@ -46,6 +46,10 @@ class HomeScreenTest : public home::HomeTest {
   }
   bool Active(const engine::GameObject* g) const { return g && g->activeInHierarchy(); }
   bool Active(const engine::Component* c) const { return c && c->gameObject()->activeInHierarchy(); }
+  template <class T>
+  bool Active(const engine::Ref<T>& r) const {
+    return Active(r.get());
+  }
   // The toast a player sees: the toast view's text, or (before it has a view) its log line.
   static bool ToastShows(const engine::Log::Capture& log, const std::string& message) {
     std::vector<engine::Text*> texts;
@@ -284,7 +288,7 @@ TEST_F(HomeScreenTest, CollectPointsSitOnTheirCounters) {
     c->transform().GetWorldCorners(corners);
     return p.x >= corners[0].x && p.x <= corners[2].x && p.y >= corners[0].y && p.y <= corners[2].y;
   };
-  EXPECT_TRUE(inside(home->CoinCollectPosition(), home->buttonCoin));
+  EXPECT_TRUE(inside(home->CoinCollectPosition(), home->buttonCoin.get()));
   EXPECT_TRUE(inside(home->StarCollectPosition(), home->textStar->gameObject()->parent()->GetComponent<engine::Image>()));
 }
 
@@ -295,9 +299,9 @@ TEST_F(HomeScreenTest, ButtonsOfScreensStillToComeSayComingSoonAndStay) {
     engine::Button* button;
   };
   const Case cases[] = {
-      {"battle", home->buttonBattle}, {"wardrobe", home->buttonDress},  {"shop", home->buttonShop},
-      {"coins", home->buttonCoin},    {"stories", home->buttonStory},   {"tasks", home->buttonTask},
-      {"daily", home->buttonDailyReward}, {"profile", home->buttonProfile}, {"settings", home->buttonSettings},
+      {"battle", home->buttonBattle.get()}, {"wardrobe", home->buttonDress.get()},  {"shop", home->buttonShop.get()},
+      {"coins", home->buttonCoin.get()},    {"stories", home->buttonStory.get()},   {"tasks", home->buttonTask.get()},
+      {"daily", home->buttonDailyReward.get()}, {"profile", home->buttonProfile.get()}, {"settings", home->buttonSettings.get()},
   };
   for (const Case& c : cases) {
     ASSERT_NE(c.button, nullptr) << c.name;

@@ -6,6 +6,7 @@
 #include "state/GameDataStorage.h"
 #include "core/GameManager.h"
 #include "engine/Input.h"
+#include "flow/GameFlow.h"
 #include "rewards/UIPopupDailyReward.h"
 #include "services/AdMediation.h"
 #include "services/Analytics.h"
@@ -71,9 +72,11 @@ class ManagerTest : public spine::SpineTest {
     ADD_FAILURE() << "the start-up did not reach the home screen";
     return nullptr;
   }
+  // The game manager with the game flow beside it, as the scene has them.
   GameManager* MakeManager() {
-    GameObject* g = GameObject::Create("GameManager");
-    return g->AddComponent<GameManager>();
+    GameManager* gm = GameObject::Create("GameManager")->AddComponent<GameManager>();
+    GameObject::Create("GameFlow")->AddComponent<GameFlow>();
+    return gm;
   }
   engine::MemoryKeyValueStore& Store() { return dynamic_cast<engine::MemoryKeyValueStore&>(engine::Prefs()); }
   GameData Stored() {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/GameSetup.h"
 #include "support/PresentationWorld.h"
 
 #include "engine/Assets.h"
@@ -73,8 +74,7 @@ class UiTest : public test::PresentationTest {
     engine::Resources::ClearCache();
     engine::ClearAssetCaches();
     engine::RegisterAnimationAndAudio();
-    pinnet::RegisterUiComponents();
-    pinnet::RegisterDressupComponents();
+    app::RegisterComponents();
     engine::ComponentRegistry::Register<TestScreen>("TestScreen");
     engine::ComponentRegistry::Register<TestPopup>("TestPopup");
     engine::ComponentRegistry::Register<TestRebuilt>("TestRebuilt");

@@ -4,8 +4,9 @@
 
 #include "config/ContentCheck.h"
 #include "engine/Resources.h"
+#include "flow/Screens.h"
 
 int main(int argc, char** argv) {
   engine::Resources::SetRoot(argc > 1 ? std::filesystem::path(argv[1]) : engine::Resources::FindDefaultRoot(argv[0]));
-  return pinnet::RunContentCheck(std::cout);
+  return pinnet::RunContentCheck(std::cout, pinnet::ScreenClassNames());
 }

@@ -1,0 +1,10 @@
+#include "decoration/DecorationSetup.h"
+
+#include "decoration/UIRoom.h"
+#include "engine/Template.h"
+
+namespace pinnet {
+
+void RegisterDecorationComponents() { engine::ComponentRegistry::Register<UIRoom>("UIRoom"); }
+
+}  // namespace pinnet

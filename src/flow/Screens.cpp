@@ -1,0 +1,54 @@
+#include "flow/Screens.h"
+
+#include "core/UIHome.h"
+#include "engine/Template.h"
+#include "rewards/UIPopupDailyReward.h"
+#include "rewards/UIRewardReceived.h"
+#include "services/UIAdBreak.h"
+#include "story/UICutscene.h"
+#include "ui/UILoading.h"
+#include "ui/UIPopupWarning.h"
+#include "ui/UITransition.h"
+#include "util/TypeName.h"
+
+namespace pinnet {
+
+namespace {
+
+std::vector<std::string>& Names() {
+  static std::vector<std::string> names;
+  return names;
+}
+
+template <class T>
+void Screen(void (*registerCommands)() = nullptr) {
+  const std::string& name = ShortTypeName<T>();
+  engine::ComponentRegistry::Register<T>(name);
+  if (registerCommands) registerCommands();
+  for (const std::string& known : Names())
+    if (known == name) return;
+  Names().push_back(name);
+}
+
+}  // namespace
+
+void RegisterScreens() {
+  // Start-up and curtains.
+  Screen<UILoading>();
+  Screen<UITransition>();
+  Screen<UICutscene>();
+  // Screens.
+  Screen<UIHome>(RegisterHomeCommands);
+  // Pop-ups and overlays.
+  Screen<UIPopupWarning>();
+  Screen<UIPopupDailyReward>();
+  Screen<UIRewardReceived>();
+  Screen<UIAdBreak>();
+}
+
+const std::vector<std::string>& ScreenClassNames() {
+  if (Names().empty()) RegisterScreens();
+  return Names();
+}
+
+}  // namespace pinnet

@@ -1,0 +1,7 @@
+#pragma once
+namespace pinnet {
+
+// The helpers' component types for templates: the audio manager, the particle callback.
+void RegisterUtilComponents();
+
+}  // namespace pinnet
