@@ -21,6 +21,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Widgets.h"
+#include "ui/ControlBinder.h"
 
 namespace app {
 
@@ -99,12 +100,10 @@ void BuildGallery() {
 
 // ---------------------------------------------------------------- GalleryScreen
 
+// The gallery repeats node names ("label"), so its controls are bound by path.
 template <typename T>
 T* GalleryScreen::Bind(const char* path) {
-  GameObject* g = gameObject()->Find(path);
-  T* t = g ? g->GetComponent<T>() : nullptr;
-  if (!t) Log::Error("gallery: " + gameObject()->Path() + "/" + path + (g ? " lacks the component it needs" : " is missing"));
-  return t;
+  return pinnet::ControlBinder(*this).Find<T>(path);
 }
 
 // Bound and built when the screen is made, so that a script's first step already finds the rows.
@@ -141,7 +140,7 @@ void GalleryScreen::Awake() {
       SetText(coveredLabel_.get(), s);
     });
   }
-  coverNote_ = gameObject()->Find("body/buttons/coverNote");
+  coverNote_ = Bind<GameObject>("body/buttons/coverNote");
 
   if (auto* t = Bind<Toggle>("body/controls/left/toggleMusic")) {
     music_ = t;
@@ -221,7 +220,7 @@ void GalleryScreen::Awake() {
   }
 
   dropLabel_ = Bind<Text>("body/dragRow/dropZone/label");
-  dropSlot_ = gameObject()->Find("body/dragRow/dropZone/slot");
+  dropSlot_ = Bind<GameObject>("body/dragRow/dropZone/slot");
 }
 
 void GalleryScreen::Start() {

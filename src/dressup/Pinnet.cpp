@@ -1,6 +1,7 @@
 #include "dressup/Pinnet.h"
 
 #include "config/GameResources.h"
+#include "engine/Assert.h"
 #include "engine/Template.h"
 #include "engine/render/Canvas.h"
 #include "util/GameExtensions.h"
@@ -140,10 +141,12 @@ SlotMakeUp* Pinnet::GetSlot(MakeUps makeUp) const {
 }
 
 void Pinnet::Equip(Outfits outfit, ItemRef itemBase) {
+  ENGINE_ASSERT(IsInitialized, "Pinnet::Equip() before Initialise(): call Initialise() on the doll first");
   if (SlotOutfit* slot = GetSlot(outfit)) slot->Equip(std::move(itemBase));
 }
 
 void Pinnet::Equip(MakeUps makeUp, ItemRef itemBase) {
+  ENGINE_ASSERT(IsInitialized, "Pinnet::Equip() before Initialise(): call Initialise() on the doll first");
   if (SlotMakeUp* slot = GetSlot(makeUp)) slot->Equip(std::move(itemBase));
 }
 

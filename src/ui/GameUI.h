@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/Assert.h"
 #include "engine/Object.h"
 #include "engine/Template.h"
 #include "ui/UILayer.h"
@@ -44,7 +45,7 @@ class GameUI {
   static T* Get() {
     if (UILayer* found = Find(std::type_index(typeid(T))))
       if (T* t = dynamic_cast<T*>(found)) return t;
-    return dynamic_cast<T*>(Create(ShortTypeName<T>(), std::type_index(typeid(T)), [](engine::GameObject* g) -> UILayer* {
+    T* made = dynamic_cast<T*>(Create(ShortTypeName<T>(), std::type_index(typeid(T)), [](engine::GameObject* g) -> UILayer* {
       if constexpr (std::is_abstract_v<T>) {
         (void)g;
         return nullptr;
@@ -52,6 +53,9 @@ class GameUI {
         return g->AddComponent<T>();
       }
     }));
+    ENGINE_ASSERT(made, "GameUI::Get<T>() could not build the layer (see the log line above): does the root node of "
+                        "its template UI/<class> carry that class, and is the class in flow/Screens.cpp?");
+    return made;
   }
   // The top of the stack, or none.
   static UILayer* Get();

@@ -166,6 +166,16 @@ TEST_F(PinnetTest, FaceAndBodyPositionsAreTheEyesAndBottomSlots) {
   EXPECT_GT(doll->FacePosition().y, doll->BodyPosition().y);
   // A type the doll has no slot for is ignored.
   Pinnet bare;
+  bare.IsInitialized = true;  // a doll without slots
   bare.Equip(Outfits::Hat, Item(Outfits::Hat));
   EXPECT_TRUE(bare.GetOutfits().empty());
+}
+
+TEST(PinnetDeathTest, EquippingBeforeInitialiseIsAProgrammerError) {
+#if defined(ENGINE_ASSERTS)
+  Pinnet doll;
+  EXPECT_DEATH(doll.Equip(Outfits::Hat, nullptr), "call Initialise\\(\\) on the doll first");
+#else
+  GTEST_SKIP() << "assertions are compiled in debug and sanitizer builds only";
+#endif
 }
