@@ -16,6 +16,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/render/Presentation.h"
 #include "flow/FlowSetup.h"
+#include "sdk/SdkSetup.h"
 #include "flow/Screens.h"
 #include "ui/UiSetup.h"
 #include "util/UtilSetup.h"
@@ -27,6 +28,7 @@ void RegisterComponents() {
   engine::RegisterPresentation();
   engine::InstallScenarioUi();
   // The game's folders, lowest first; the screens come with the flow's screen list.
+  sdk::RegisterSdkComponents();
   pinnet::RegisterUtilComponents();
   pinnet::RegisterUiComponents();
   pinnet::RegisterCoreComponents();

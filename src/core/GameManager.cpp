@@ -216,7 +216,10 @@ bool GameManager::IsFullTask() const {
 
 void GameManager::ShowInterstitial(const std::string& placement) {
   if (gameData_->adBlock || gameData_->profile.totalGame == 0) return;
-  if (!AdMediation::Instance()->IsInterstitialReady()) return;
+  if (!AdMediation::Instance()->IsInterstitialReady()) {
+    engine::Log::Info("no interstitial ready for " + placement);
+    return;
+  }
   AdMediation::Instance()->AfterAdBreak(kAdBreakDelay, [placement] {
     OpenAdManager::Instance()->SetAnotherAdOverlap(true);
     Analytics::AttributionInterstitialCallShow();

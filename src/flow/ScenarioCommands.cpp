@@ -25,32 +25,38 @@ using Json = engine::OrderedJson;
 
 // ---------------------------------------------------------------- saved state
 
-// The saved state as its stored text, and the place of one field in it (/rooms/0/decorations).
-std::string StateField(const std::string& path, Json& tree, Json::json_pointer& pointer) {
+// A command's PATH and JSON arguments read against the saved state: its stored text as a tree,
+// the place of the field in it (/rooms/0/decorations) and the value given.
+struct StateArgs {
+  Json tree;
+  Json::json_pointer pointer;
+  Json value;
+};
+
+std::string ReadStateArgs(const std::string& command, const Args& args, StateArgs& out) {
+  if (args.size() != 2) return command + " needs a field path like /guide/intro and a JSON value";
   GameManager* gm = GameManager::Existing();
   if (!gm) return "there is no game manager";
-  tree = GameDataToJson(gm->gameData());
+  out.tree = GameDataToJson(gm->gameData());
   try {
-    pointer = Json::json_pointer(path);
+    out.pointer = Json::json_pointer(args[0]);
   } catch (const std::exception&) {
-    return "not a field path: " + path + " (write it like /rooms/0/decorations)";
+    return "not a field path: " + args[0] + " (write it like /rooms/0/decorations)";
   }
-  if (!tree.contains(pointer)) return "the saved state has no field " + path;
+  if (!out.tree.contains(out.pointer)) return "the saved state has no field " + args[0];
+  out.value = Json::parse(args[1], nullptr, false);
+  if (out.value.is_discarded()) return "not a JSON value: " + args[1];
   return {};
 }
 
 std::string State(const Args& args) {
-  if (args.size() != 2) return "state needs a field path like /guide/intro and a JSON value";
-  Json tree;
-  Json::json_pointer pointer;
-  if (std::string error = StateField(args[0], tree, pointer); !error.empty()) return error;
-  Json value = Json::parse(args[1], nullptr, false);
-  if (value.is_discarded()) return "not a JSON value: " + args[1];
-  tree[pointer] = value;
+  StateArgs a;
+  if (std::string error = ReadStateArgs("state", args, a); !error.empty()) return error;
+  a.tree[a.pointer] = a.value;
   GameManager* gm = GameManager::Existing();
   GameData changed = gm->gameData();
   std::string error;
-  if (!GameDataFromText(tree.dump(), changed, error))
+  if (!GameDataFromText(a.tree.dump(), changed, error))
     return "the saved state does not take " + args[1] + " at " + args[0] + ": " + error;
   gm->gameData() = changed;
   gm->gameData().MarkDirty();
@@ -58,13 +64,10 @@ std::string State(const Args& args) {
 }
 
 std::string ExpectState(const Args& args) {
-  if (args.size() != 2) return "expect-state needs a field path and a JSON value";
-  Json tree;
-  Json::json_pointer pointer;
-  if (std::string error = StateField(args[0], tree, pointer); !error.empty()) return error;
-  Json want = Json::parse(args[1], nullptr, false);
-  if (want.is_discarded()) return "not a JSON value: " + args[1];
-  if (tree[pointer] != want) return args[0] + " is " + tree[pointer].dump() + ", not " + want.dump();
+  StateArgs a;
+  if (std::string error = ReadStateArgs("expect-state", args, a); !error.empty()) return error;
+  const Json& shown = a.tree[a.pointer];
+  if (shown != a.value) return args[0] + " is " + shown.dump() + ", not " + a.value.dump();
   return {};
 }
 
@@ -82,6 +85,24 @@ std::string Currency(const Args& args) {
   std::string source = args.size() > 2 ? args[2] : "scenario";
   if (!gm->CurrencyModifier(*currency, static_cast<int32_t>(*value), source, true))
     return "the change of " + args[1] + " " + args[0] + " was refused";
+  return {};
+}
+
+// What a rewarded video pays here: the balance change given, booked when the video pays out.
+std::string Video(const Args& args) {
+  if (args.size() != 3) return "video needs a placement, a currency name and a value";
+  auto currency = EnumParse<Currencies>(args[1]);
+  if (!currency) return "no currency named " + args[1];
+  std::optional<int64_t> value =
+      engine::Scenario::WholeNumber(args[2], std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+  if (!value) return "not a whole number within the 32-bit range: " + args[2];
+  GameManager* gm = GameManager::Existing();
+  if (!gm) return "there is no game manager";
+  std::string placement = args[0];
+  gm->ShowRewardedVideo(placement, [c = *currency, v = static_cast<int32_t>(*value), placement] {
+    engine::Log::Info("the video for " + placement + " paid");
+    if (GameManager* manager = GameManager::Existing()) manager->CurrencyModifier(c, v, placement, true);
+  });
   return {};
 }
 
@@ -142,6 +163,8 @@ const Entry kCommands[] = {
     {"expect-state", "expect-state PATH JSON", "the field of the saved state holds exactly that JSON value", ExpectState},
     {"currency", "currency NAME VALUE [SOURCE]",
      "changes a balance through the game manager (Coin, Star, AdBlock); fails when the change is refused", Currency},
+    {"video", "video PLACEMENT NAME VALUE",
+     "asks for a rewarded video as a screen would; if it pays, the balance NAME changes by VALUE", Video},
     {"crash", "crash", "the process dies at once, as under kill -9 (nothing confirmed may be lost)", Crash},
     {"toast", "toast TEXT [SECONDS]", "shows a toast", ToastCommand},
     {"warning", "warning outfit|home",

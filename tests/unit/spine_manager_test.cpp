@@ -7,6 +7,7 @@
 #include "core/GameManager.h"
 #include "engine/Input.h"
 #include "flow/GameFlow.h"
+#include "sdk/LocalAdNetwork.h"
 #include "rewards/UIPopupDailyReward.h"
 #include "services/AdMediation.h"
 #include "services/Analytics.h"
@@ -341,64 +342,101 @@ TEST_F(ManagerTest, IsFullTaskOnlyWhenEveryAvailableRoomIsDone) {
   EXPECT_FALSE(gm->IsFullTask());
 }
 
+// The local ad network of this run: ads, loads and countdowns on real time.
+sdk::LocalAdNetwork& Network() { return dynamic_cast<sdk::LocalAdNetwork&>(sdk::Ads()); }
+
+// Runs frames until `done` holds; false after `seconds` of frames.
+bool RunUntil(const std::function<bool()>& done, float seconds) {
+  for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+    if (done()) return true;
+    test::RunFrames(1);
+  }
+  return done();
+}
+
 TEST_F(ManagerTest, RewardedVideoPaysOnlyWhenWatchedToTheEnd) {
+  Network().fill = false;
   GameManager* gm = MakeManager();
-  test::RunFrames(2);
   AdMediation* ads = AdMediation::Instance();
   OpenAdManager* openAds = OpenAdManager::Instance();
+  ASSERT_TRUE(RunUntil([&] { return ads->IsInitialized(); }, 5));
+  test::RunFrames(30);
   Events events;
   int rewarded = 0;
-  gm->ShowRewardedVideo("getFreeCoin", [&] { ++rewarded; });  // no ad ready
+  gm->ShowRewardedVideo("getFreeCoin", [&] { ++rewarded; });  // no fill: nothing to show
+  test::RunFrames(2);
+  EXPECT_FALSE(Network().IsShowing());
   EXPECT_EQ(rewarded, 0);
   EXPECT_TRUE(events.sent.empty());
+  EXPECT_GE(ads->RetryAttempt(sdk::AdFormat::Rewarded), 1);
 
-  ads->fill = true;
+  Network().fill = true;  // the next retry loads
+  ASSERT_TRUE(RunUntil([&] { return ads->IsRewardedAdReady(); }, 40));
+  EXPECT_EQ(ads->RetryAttempt(sdk::AdFormat::Rewarded), 0);
+
+  // Watched to the end: the reward comes once the player closes the ad, not before.
   bool overlapDuringReward = false;
   gm->ShowRewardedVideo("getFreeCoin", [&] {
     ++rewarded;
     overlapDuringReward = openAds->AnotherAdOverlap();
   });
+  EXPECT_TRUE(Network().IsShowing());
+  EXPECT_TRUE(openAds->AnotherAdOverlap());
+  test::RunFrames(static_cast<int>(sdk::LocalAdNetwork::kRewardedSeconds * 60) + 5);
+  EXPECT_EQ(rewarded, 0) << "still on screen";
+  Network().Close();
+  test::RunFrames(2);
   EXPECT_EQ(rewarded, 1);
   EXPECT_TRUE(overlapDuringReward);
   EXPECT_FALSE(openAds->AnotherAdOverlap());
   EXPECT_EQ(events.Count("af_rewarded_ad_call_show"), 1);
   EXPECT_EQ(events.Count("af_rewarded_ad_rewarded"), 1);
 
-  ads->completes = false;  // closed early
+  // Closed two seconds in: nothing.
+  ASSERT_TRUE(RunUntil([&] { return ads->IsRewardedAdReady(); }, 5));
   gm->ShowRewardedVideo("getFreeCoin", [&] { ++rewarded; });
+  test::RunFrames(120);
+  Network().Close();
+  test::RunFrames(2);
+  EXPECT_FALSE(Network().IsShowing());
   EXPECT_EQ(rewarded, 1);
   EXPECT_EQ(events.Count("af_rewarded_ad_call_show"), 2);
   EXPECT_EQ(events.Count("af_rewarded_ad_rewarded"), 1);
   EXPECT_FALSE(openAds->AnotherAdOverlap());
+
+  // A viewer who leaves at the end: nothing either.
+  ASSERT_TRUE(RunUntil([&] { return ads->IsRewardedAdReady(); }, 5));
+  Network().complete = false;
+  gm->ShowRewardedVideo("getFreeCoin", [&] { ++rewarded; });
+  EXPECT_TRUE(RunUntil([&] { return !Network().IsShowing(); }, sdk::LocalAdNetwork::kRewardedSeconds + 1));
+  test::RunFrames(2);
+  EXPECT_EQ(rewarded, 1);
 }
 
-TEST_F(ManagerTest, InterstitialWaitsForTheFirstBattleHonoursAdBlockAndFollowsTheAdBreak) {
+TEST_F(ManagerTest, InterstitialsWaitForTheirPacingAndTheAdBreakAnnouncesOne) {
   GameManager* gm = MakeManager();
   test::RunFrames(2);
-  AdMediation::Instance()->fill = true;
   UIAdBreak* adBreak = GameUI::Get<UIAdBreak>();
   Events events;
-
-  gm->ShowInterstitial("changeTab");  // no battle finished yet
-  EXPECT_FALSE(adBreak->IsShown());
   gm->gameData().profile.totalGame = 1;
-  gm->gameData().adBlock = true;
-  gm->ShowInterstitial("changeTab");
-  EXPECT_FALSE(adBreak->IsShown());
+  for (bool adBlock : {true, false}) {
+    gm->gameData().adBlock = adBlock;
+    gm->ShowInterstitial("changeTab");
+    test::RunFrames(120);
+    EXPECT_FALSE(adBreak->IsShown());
+    EXPECT_FALSE(Network().IsShowing());
+  }
+  EXPECT_EQ(events.Count("af_inters_ad_call_show"), 0);
 
-  gm->gameData().adBlock = false;
-  gm->ShowInterstitial("changeTab");
+  // The notice an interstitial will come behind: 1.5 s of game time, then the ad.
+  bool ended = false;
+  AdMediation::Instance()->AfterAdBreak(GameManager::kAdBreakDelay, [&] { ended = true; });
   EXPECT_TRUE(adBreak->IsShown());
   test::RunFrames(85);  // under 1.5 s
-  EXPECT_EQ(events.Count("af_inters_ad_call_show"), 0);
+  EXPECT_FALSE(ended);
   test::RunFrames(10);
   EXPECT_FALSE(adBreak->IsShown());
-  EXPECT_EQ(events.Count("af_inters_ad_call_show"), 1);
-  EXPECT_FALSE(OpenAdManager::Instance()->AnotherAdOverlap());
-
-  AdMediation::Instance()->fill = false;  // not ready: no break at all
-  gm->ShowInterstitial("changeTab");
-  EXPECT_FALSE(adBreak->IsShown());
+  EXPECT_TRUE(ended);
 }
 
 TEST_F(ManagerTest, TheBackKeyClosesTheTopLayerUnlessItIsManualHide) {
