@@ -173,11 +173,13 @@ int32_t Battle::ScoreCalculate(const std::vector<ItemRef>& itemBases) {
 
 Judgement Battle::Judge() {
   const BattleState& s = S();
-  Judgement j;
-  j.playerScore = Clamp32(int64_t{ScoreCalculate(s.playerOutfits)} + ScoreCalculate(s.playerMakeups));
-  j.botScore = Clamp32(int64_t{ScoreCalculate(s.botOutfits)} + ScoreCalculate(s.botMakeups));
-  if (!Data().guide.battle && j.playerScore < j.botScore)
-    j.playerScore = Clamp32(int64_t{j.botScore} + engine::Random::Range(1, 5));
+  return Judge(Clamp32(int64_t{ScoreCalculate(s.playerOutfits)} + ScoreCalculate(s.playerMakeups)),
+               Clamp32(int64_t{ScoreCalculate(s.botOutfits)} + ScoreCalculate(s.botMakeups)), !Data().guide.battle);
+}
+
+Judgement Battle::Judge(int32_t playerTotal, int32_t botTotal, bool firstBattle) {
+  Judgement j{playerTotal, botTotal};
+  if (firstBattle && j.playerScore < j.botScore) j.playerScore = Clamp32(int64_t{j.botScore} + engine::Random::Range(1, 5));
   if (j.playerScore == j.botScore) j.playerScore = Clamp32(int64_t{j.playerScore} + 1);
   return j;
 }

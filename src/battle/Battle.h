@@ -50,6 +50,8 @@ class Battle {
   // total is lifted 1 to 4 points above the bot's) and a tie goes to the player by one point.
   // It draws, so call it once per battle.
   static Judgement Judge();
+  // The judging rule itself, on raw totals.
+  static Judgement Judge(int32_t playerTotal, int32_t botTotal, bool firstBattle);
   // Sets what the result pays and reports the level end.
   static void GetRewards(bool result);
   // The coins of the result times `multiple` (a watched video); stars are never multiplied.
