@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/Gallery.h"
+#include "battle/BalanceReport.h"
 #include "config/ContentCheck.h"
 #include "core/CoreSetup.h"
 #include "decoration/DecorationSetup.h"
@@ -59,6 +60,8 @@ std::vector<engine::App::Command> Commands() {
        [](const std::vector<std::string>&) { return pinnet::RunContentCheck(std::cout, pinnet::ScreenClassNames()); }},
       {"--lookbook", 1, "DIR: contact sheets of every item on the doll and every thumbnail, as PNG files",
        [](const std::vector<std::string>& values) { return pinnet::RunLookbook(values[0]); }},
+      {"--balance", 1, "N: plays N battles of the battle rules per way of dressing (with --seed to repeat) and prints the figures",
+       [](const std::vector<std::string>& values) { return pinnet::RunBalanceCommand(values[0], std::cout); }},
   };
 }
 

@@ -34,6 +34,24 @@ void Analytics::ResourceChange(int64_t sign, int64_t worldId, int64_t level, std
   Send("analytics", sign >= 0 ? "resource_source" : "resource_sink", params);
 }
 
+void Analytics::LevelStart(int64_t level, int64_t worldId, double timestamp) {
+  engine::OrderedJson params;
+  params["level"] = level;
+  params["world_id"] = worldId;
+  params["time_stamp"] = timestamp;
+  Send("analytics", "level_start", params);
+}
+
+void Analytics::LevelEnd(int64_t level, std::string_view status, int64_t worldId, double timePlay, double timestamp) {
+  engine::OrderedJson params;
+  params["level"] = level;
+  params["status"] = std::string(status);
+  params["world_id"] = worldId;
+  params["time_play"] = timePlay;
+  params["time_stamp"] = timestamp;
+  Send("analytics", "level_start", params);
+}
+
 void Analytics::AttributionInterstitialCallShow() { Send("attribution", "af_inters_ad_call_show", engine::OrderedJson::object()); }
 void Analytics::AttributionRewardedCallShow() { Send("attribution", "af_rewarded_ad_call_show", engine::OrderedJson::object()); }
 void Analytics::AttributionRewardedRewarded() { Send("attribution", "af_rewarded_ad_rewarded", engine::OrderedJson::object()); }

@@ -16,6 +16,10 @@ class Analytics {
   static void OpenApp();
   static void ResourceChange(int64_t sign, int64_t worldId, int64_t level, std::string_view name, double amount,
                              double balance, std::string_view item);
+  // A battle begins (an opponent is found) and ends. The end goes out under the start's name as
+  // well; its "status" ("win", "lose", "exit") and "time_play" tell the two apart.
+  static void LevelStart(int64_t level, int64_t worldId, double timestamp);
+  static void LevelEnd(int64_t level, std::string_view status, int64_t worldId, double timePlay, double timestamp);
   static void AttributionInterstitialCallShow();
   static void AttributionRewardedCallShow();
   static void AttributionRewardedRewarded();

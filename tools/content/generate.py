@@ -10,6 +10,7 @@ assets/BUILTIN/{GameConfig,ShopConfig}.json, assets/Names.txt, docs/economy.md.
 """
 import json
 import os
+import re
 import sys
 import textwrap
 from fractions import Fraction
@@ -363,6 +364,22 @@ def scenarios():
     ]
 
 
+BALANCE_REPORT = re.compile(r"^<!-- balance report: .*?^<!-- end of balance report -->\n", re.M | re.S)
+
+
+def kept_balance_report():
+    """The balance command's section as it stands in the doc; balance_doc.py writes it."""
+    try:
+        with open(os.path.join(ROOT, "docs/economy.md"), encoding="utf-8", newline="") as f:
+            found = BALANCE_REPORT.search(f.read())
+    except FileNotFoundError:
+        found = None
+    if found:
+        return found.group(0)
+    return ("<!-- balance report: pinnet --balance 10000 --seed 1 -->\n"
+            "(run tools/content/balance_doc.py with the built game)\n<!-- end of balance report -->\n")
+
+
 def economy_doc():
     bot = bot_distribution()
     mean = float(sum(s * p for s, p in bot.items()))
@@ -396,7 +413,7 @@ def economy_doc():
     w("")
     w("This file is written by `tools/content/generate.py` together with the tables it describes;")
     w("change the numbers there and run it again. The win chances are exact (the opponent's whole")
-    w("outfit distribution is enumerated), not sampled.")
+    w("outfit distribution is enumerated), not sampled; the played-out figures come from the game.")
     w("")
     w("## Income")
     w("")
@@ -434,15 +451,13 @@ def economy_doc():
     w(f"- Avatars unlock at {', '.join(str(s) for s in AVATAR_STARS)} total stars: three to choose from at the")
     w("  start, then one every few wins, the last one near the end of the third room.")
     w("")
-    p_mid = rows[2][2]
-    wins_room1 = room_stars[0] - FIRST_WIN_STARS + 1
-    battles_room1 = 1 + (wins_room1 - 1) / p_mid
-    coins_room1 = WIN_COINS * wins_room1 + LOSE_COINS * (battles_room1 - wins_room1) + ROOMS[0]["coinReward"]
-    w("## The first room")
+    w("## Played out: battles, coins and the first room")
     w("")
-    w(f"With a fully dressed outfit and a few first purchases a player wins about {pct(p_mid)} of battles, so")
-    w(f"room 1 is done after about {battles_room1:.0f} battles, by which time the battles and the room")
-    w(f"reward have paid about {coins_room1:.0f} coins without any video: enough for three or four more items.")
+    w("These figures are not worked out here: the game plays them with its own battle rules")
+    w("(`pinnet --balance`), and `tools/content/balance_doc.py` puts its output in place. After a change")
+    w("of the tables, run this script, build the game and then run that one.")
+    w("")
+    w(kept_balance_report().rstrip("\n"))
     w("")
     w("## Scores: better items win more often")
     w("")
