@@ -1,5 +1,6 @@
 #include "sdk/LocalAdNetwork.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -17,18 +18,20 @@
 namespace sdk {
 
 namespace {
-LocalAdNetwork* g_current = nullptr;
-
-// The frame loop ticks whichever local network is installed, on real time, so ads run while
-// the game's time stands still.
-void HookFrameLoop() {
+// Every live local network; the frame loop ticks each on real time, so ads run while the
+// game's time stands still.
+std::vector<LocalAdNetwork*>& Live() {
+  static std::vector<LocalAdNetwork*> live;
   static bool hooked = [] {
     engine::App::AddPhaseHook(engine::Phase::Events, [] {
-      if (g_current) g_current->Tick(static_cast<float>(engine::Time::unscaledDeltaTime));
+      std::vector<LocalAdNetwork*> now = live;  // a notification may install another network
+      for (LocalAdNetwork* n : now)
+        if (std::find(live.begin(), live.end(), n) != live.end()) n->Tick(static_cast<float>(engine::Time::unscaledDeltaTime));
     });
     return true;
   }();
   (void)hooked;
+  return live;
 }
 
 // The topmost root canvas, so the ad draws and takes touches above everything.
@@ -42,13 +45,10 @@ engine::GameObject* TopCanvas() {
 }
 }  // namespace
 
-LocalAdNetwork::LocalAdNetwork() {
-  HookFrameLoop();
-  g_current = this;
-}
+LocalAdNetwork::LocalAdNetwork() { Live().push_back(this); }
 
 LocalAdNetwork::~LocalAdNetwork() {
-  if (g_current == this) g_current = nullptr;
+  std::erase(Live(), this);
   if (showing_) {
     if (engine::GameObject* view = showing_->view.get()) engine::Destroy(view);
     engine::Audio::SetMasterVolume(mutedVolume_);
