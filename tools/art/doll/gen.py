@@ -2,26 +2,27 @@
 """Builds the doll art: piece pictures, item templates, the doll template, thumbnails and
 asset lists. Deterministic; re-run after any change:
 
-    python3 tools/art/doll/gen.py            # writes assets/
+    python3 tools/art/doll/gen.py            # writes assets/ (or --out DIR)
     python3 tools/art/doll/gen.py --only Hair_3 Top_7   # writes just these items (faster)
 
 Previews (full-doll composites and contact sheets) are made by preview.py beside this file.
 """
+import argparse
 import json
 import math
 import os
 import re
 import sys
 
+sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(1, os.path.dirname(HERE))
 
 import figure as F  # noqa: E402
 import paper  # noqa: E402
 from paper import render  # noqa: E402
-
-ROOT = os.path.abspath(os.path.join(HERE, "..", "..", ".."))
-ASSETS = os.path.join(ROOT, "assets")
+from common import output  # noqa: E402
 
 OUTFITS = ["Hair", "Top", "Bottom", "Dress", "Socks", "Shoes", "Necklace", "Hat", "Bag"]
 MAKEUPS = ["Eyes", "Lip", "Eyebrows", "Blush", "Earrings"]
@@ -76,26 +77,10 @@ def piece_box(els):
     return (math.floor(x0 - MARGIN), math.floor(y0 - MARGIN), math.ceil(x1 + MARGIN), math.ceil(y1 + MARGIN))
 
 
-WRITTEN = set()
-
-
-def write(path, text):
-    WRITTEN.add(os.path.abspath(path))
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    old = None
-    if os.path.exists(path):
-        with open(path, encoding="utf-8") as f:
-            old = f.read()
-    if old != text:
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text)
-
-
-def write_json(path, obj):
+def json_text(obj):
     text = json.dumps(obj, indent=1)
     # keep short number pairs on one line: "pos": [0, 12.5]
-    text = re.sub(r"\[\s+(-?[\d.]+),\s+(-?[\d.]+)\s+\]", r"[\1, \2]", text)
-    write(path, text + "\n")
+    return re.sub(r"\[\s+(-?[\d.]+),\s+(-?[\d.]+)\s+\]", r"[\1, \2]", text) + "\n"
 
 
 class Built:
@@ -109,12 +94,12 @@ class Built:
         return "art/doll/" + self.piece.name
 
 
-def build_piece(pc):
+def build_piece(out, pc):
     els = pc.elements()
     box = piece_box(els)
     x0, y0, x1, y1 = box
     body = "\n".join(s for s in (render(e, -x0, -y0) for e in els) if s)
-    write(os.path.join(ASSETS, "art", "doll", pc.name + ".svg"), svg_doc(x1 - x0, y1 - y0, body))
+    out.write("art/doll/%s.svg" % pc.name, svg_doc(x1 - x0, y1 - y0, body))
     return Built(pc, els, box)
 
 
@@ -214,10 +199,15 @@ def thumb_svg(type_, layers, focus=None, max_scale=1.0, size=240, pad=14):
 
 def main(argv):
     import items  # noqa: E402  (the item catalogue)
-    only = set(argv[argv.index("--only") + 1:]) if "--only" in argv else None
+    ap = argparse.ArgumentParser(description="Writes the doll's pictures, templates, thumbnails and asset lists.")
+    ap.add_argument("--only", nargs="+", metavar="ITEM", help="just these items (plus the defaults), e.g. Hair_3")
+    output.add_arguments(ap)
+    args = ap.parse_args(argv)
+    only = set(args.only) if args.only else None
+    out = output.from_args(args)
     catalogue = items.catalogue()
-    body = build_piece(items.body())
-    hands = [build_piece(pc) for pc in items.hands()]
+    body = build_piece(out, items.body())
+    hands = [build_piece(out, pc) for pc in items.hands()]
     bust_pc = items.bust()
     bust_els = bust_pc.elements()
     bust = Built(bust_pc, bust_els, piece_box(bust_els))  # thumbnails only, not written
@@ -227,34 +217,30 @@ def main(argv):
         if only and it.name not in only and it.n != 0:
             continue
         for pc in it.pieces:
-            built[pc.name] = build_piece(pc)
-        write_json(os.path.join(ASSETS, "DOLL", "MakeUp" if it.type in MAKEUPS else "Outfit", it.name + ".json"),
-                   item_template(it, built))
-    write_json(os.path.join(ASSETS, "DOLL", "Pinnet.json"), pinnet_template([body] + hands))
+            built[pc.name] = build_piece(out, pc)
+        out.write("DOLL/%s/%s.json" % ("MakeUp" if it.type in MAKEUPS else "Outfit", it.name),
+                  json_text(item_template(it, built)))
+    out.write("DOLL/Pinnet.json", json_text(pinnet_template([body] + hands)))
     # thumbnails
     for it in catalogue:
         if it.n == 0 or (only and it.name not in only):
             continue
         layers, focus, ms = items.thumb_layers(it, built, bust, defaults)
-        write(os.path.join(ASSETS, "art", "thumb", it.name + ".svg"), thumb_svg(it.type, layers, focus, ms))
+        out.write("art/thumb/%s.svg" % it.name, thumb_svg(it.type, layers, focus, ms))
     # asset lists
     if not only:
         for set_name, types in (("Outfit", OUTFITS), ("MakeUp", MAKEUPS)):
             entries = [{"name": it.name, "template": "DOLL/%s/%s" % (set_name, it.name)}
                        for it in catalogue if it.type in types]
-            write_json(os.path.join(ASSETS, "ASSET", set_name + ".json"), {"entries": entries})
+            out.write("ASSET/%s.json" % set_name, json_text({"entries": entries}))
             th = [{"name": it.name, "sprite": "art/thumb/" + it.name} for it in catalogue if it.type in types and it.n > 0]
-            write_json(os.path.join(ASSETS, "ASSET", "Thumbnail_%s.json" % set_name), {"entries": th})
+            out.write("ASSET/Thumbnail_%s.json" % set_name, json_text({"entries": th}))
         wd = [{"name": "Item_%d" % (i + 1), "sprite": "art/thumb/%s_%d" % (t, n)} for i, (t, n) in enumerate(WARDROBE)]
-        write_json(os.path.join(ASSETS, "ASSET", "Thumbnail_Wardrobe.json"), {"entries": wd})
+        out.write("ASSET/Thumbnail_Wardrobe.json", json_text({"entries": wd}))
         # drop pictures and templates of items that are no longer drawn
-        for sub in (("art", "doll"), ("art", "thumb"), ("DOLL", "Outfit"), ("DOLL", "MakeUp")):
-            folder = os.path.join(ASSETS, *sub)
-            for fn in sorted(os.listdir(folder)):
-                p = os.path.abspath(os.path.join(folder, fn))
-                if p not in WRITTEN and fn.endswith((".svg", ".json")):
-                    os.remove(p)
-                    print("removed", os.path.relpath(p, ROOT))
+        for folder in ("art/doll", "art/thumb", "DOLL/Outfit", "DOLL/MakeUp"):
+            out.prune(folder, r".*\.(svg|json)")
+    out.finish()
     print("%d items, %d pictures" % (len(catalogue), len(built) + 1 + len(hands)))
 
 

@@ -2,7 +2,7 @@
 """Home screen generator: the layout template assets/UI/UIHome.json and the few pictures it
 needs beyond the shared UI kit (assets/art/home/).
 
-    python3 tools/art/home/build.py
+    python3 tools/art/home/build.py [--out DIR]
 
 Deterministic: the same sources give byte-identical files. Layout rules it keeps (checked at
 the end): every tappable control at least 96 x 96 units and at least 60 units from the top and
@@ -12,17 +12,18 @@ Coordinates: reference canvas units (720 x 1280; a tall phone shows about 640 x 
 The room (1800 x 1400) sits on the screen's bottom edge, centred; the doll stands where the
 room art expects her, feet 200 units above the room's bottom, at 0.7 of her size.
 """
+import argparse
 import json
 import os
 import sys
 
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
-ASSETS = os.path.join(ROOT, "assets")
 sys.path.insert(0, HERE)
+sys.path.insert(1, os.path.dirname(HERE))
 
 import art  # noqa: E402
+from common import output  # noqa: E402
 
 PLUM = "#4A2C5E"
 WHITE = "#FFFFFF"
@@ -286,26 +287,20 @@ def check(tree):
     return problems
 
 
-def write(path, data):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    old = None
-    if os.path.exists(path):
-        with open(path, encoding="utf-8") as f:
-            old = f.read()
-    if old != data:
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(data)
-
-
 def main():
+    ap = argparse.ArgumentParser(description="Writes the home screen's template and pictures.")
+    output.add_arguments(ap)
+    out = output.from_args(ap.parse_args())
     for name, svg in art.pictures().items():
-        write(os.path.join(ASSETS, "art", "home", name + ".svg"), svg)
-    write(os.path.join(ASSETS, "art", "home", "slices.json"), json.dumps(art.slices(), indent=2) + "\n")
+        out.write("art/home/%s.svg" % name, svg)
+    out.write("art/home/slices.json", json.dumps(art.slices(), indent=2) + "\n")
+    out.prune("art/home", r".*\.(svg|json)")
     tree = layout()
     problems = check(tree)
-    write(os.path.join(ASSETS, "UI", "UIHome.json"), json.dumps(tree, indent=1) + "\n")
+    out.write("UI/UIHome.json", json.dumps(tree, indent=1) + "\n")
     for p in problems:
         print("layout: " + p)
+    out.finish()
     return 1 if problems else 0
 
 

@@ -2,7 +2,7 @@
 """Room art generator: backgrounds, slot looks, room templates, decoration thumbnails,
 story pictures and the Misc / Thumbnail_Decoration asset lists.
 
-    python3 tools/art/rooms/gen.py                  write everything under assets/
+    python3 tools/art/rooms/gen.py [--out DIR]      write everything under assets/ (or DIR)
     python3 tools/art/rooms/gen.py --preview DIR [--doll] [STATE ...]
         compose whole rooms into DIR for a look (nothing under assets/ changes).
         STATE: locked | 1 | 2 | 3 | mix | digits, one per slot in type order (0 = locked;
@@ -11,6 +11,8 @@ story pictures and the Misc / Thumbnail_Decoration asset lists.
 
 Deterministic: the same sources give byte-identical files.
 """
+import argparse
+import importlib
 import json
 import math
 import os
@@ -20,12 +22,12 @@ import sys
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
-ASSETS = os.path.join(ROOT, "assets")
+sys.path.insert(1, os.path.dirname(HERE))
 
 import kit  # noqa: E402
 from kit import Doc, m_mul, m_scale, m_translate  # noqa: E402
-import importlib  # noqa: E402
+from common import output  # noqa: E402
+from common.output import ASSETS  # noqa: E402
 
 # room<n>.py modules, one per room, in room order
 ROOMS = [importlib.import_module("room%d" % n).ROOM
@@ -35,17 +37,6 @@ THUMB = 240
 # Where the home screen stands the doll (room coordinates, y down) and how big.
 DOLL_FEET = (900, 1200)
 DOLL_SCALE = 0.7
-
-
-def write(path, text):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    old = None
-    if os.path.exists(path):
-        with open(path, encoding="utf-8") as f:
-            old = f.read()
-    if old != text:
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text)
 
 
 def box_of(look):
@@ -322,7 +313,7 @@ def compose_template(room, state):
 
 
 def preview(out_dir, wanted, doll):
-    os.makedirs(out_dir, exist_ok=True)
+    out = output.Output(out_dir)
     files = []
     for room in ROOMS:
         for want in wanted:
@@ -334,85 +325,62 @@ def preview(out_dir, wanted, doll):
                 frame = ('<path d="M540 60H1260V1340H540Z" fill="none" stroke="#4A2C5E" stroke-width="4" '
                          'stroke-dasharray="18 12" opacity="0.6"/>')
                 svg = svg.replace("\n</svg>", "\n" + doll_group() + frame + "\n</svg>")
-            name = os.path.join(out_dir, "room%d_%s.svg" % (room["id"], want))
-            write(name, svg)
-            files.append(name)
+            files.append(out.shown(out.write("room%d_%s.svg" % (room["id"], want), svg)))
     for room in ROOMS:
         names = []
         for slot, o, lk in looks(room):
             if o == 0:
                 continue
-            name = os.path.join(out_dir, "thumb_%d_%d_%d.svg" % (room["id"], slot["type"], o))
-            write(name, thumb_svg(lk))
-            names.append(name)
-        files.extend(names)
-        name = os.path.join(out_dir, "story_%d.svg" % room["id"])
-        write(name, story_svg(room))
-        files.append(name)
+            names.append(out.write("thumb_%d_%d_%d.svg" % (room["id"], slot["type"], o), thumb_svg(lk)))
+        names.append(out.write("story_%d.svg" % room["id"], story_svg(room)))
+        files.extend(out.shown(n) for n in names)
     print("\n".join(files))
 
 
 # ---------------------------------------------------------------- assets
 
-def build():
+def build(out):
     misc, thumbs = [], []
-    keep = set()
     for room in ROOMS:
         rid = room["id"]
         for t, slot in enumerate(room["slots"], 1):
             assert slot["type"] == t, "slot types must run 1..N in order"
         for part, x0, x1 in STRIPS:
-            p = os.path.join(ASSETS, "art", "rooms", "%s_bg_%s.svg" % (room["prefix"], part))
-            write(p, strip_svg(room, x0, x1))
-            keep.add(p)
+            out.write("art/rooms/%s_bg_%s.svg" % (room["prefix"], part), strip_svg(room, x0, x1))
         for slot, o, lk in looks(room):
-            p = os.path.join(ASSETS, "art", "rooms", sprite_name(room, slot["key"], o) + ".svg")
-            write(p, cropped_svg(lk))
-            keep.add(p)
+            out.write("art/rooms/%s.svg" % sprite_name(room, slot["key"], o), cropped_svg(lk))
             if o > 0:
                 tn = "Room_%d_%d_%d" % (rid, slot["type"], o)
-                p = os.path.join(ASSETS, "art", "rooms", "thumb", tn + ".svg")
-                write(p, thumb_svg(lk))
-                keep.add(p)
+                out.write("art/rooms/thumb/%s.svg" % tn, thumb_svg(lk))
                 thumbs.append({"name": tn, "sprite": "art/rooms/thumb/" + tn})
-        p = os.path.join(ASSETS, "ROOM", "Room_%d.json" % rid)
-        write(p, json.dumps(template(room), indent=1, ensure_ascii=False) + "\n")
-        keep.add(p)
-        p = os.path.join(ASSETS, "art", "story", "Story_%d.svg" % rid)
-        write(p, story_svg(room))
-        keep.add(p)
+        out.write("ROOM/Room_%d.json" % rid, json.dumps(template(room), indent=1, ensure_ascii=False) + "\n")
+        out.write("art/story/Story_%d.svg" % rid, story_svg(room))
         misc.append({"name": "Room_%d" % rid, "template": "ROOM/Room_%d" % rid})
-    write(os.path.join(ASSETS, "ASSET", "Misc.json"), asset_list(misc))
-    write(os.path.join(ASSETS, "ASSET", "Thumbnail_Decoration.json"), asset_list(thumbs))
+    out.write("ASSET/Misc.json", output.entry_list(misc))
+    out.write("ASSET/Thumbnail_Decoration.json", output.entry_list(thumbs))
     # pictures of looks that no longer exist would linger unnoticed
-    for d, pat in ((os.path.join(ASSETS, "art", "rooms"), r".*\.svg"), (os.path.join(ASSETS, "art", "rooms", "thumb"), r".*\.svg"),
-                   (os.path.join(ASSETS, "ROOM"), r"Room_\d+\.json"), (os.path.join(ASSETS, "art", "story"), r"Story_\d+\.svg")):
-        for f in sorted(os.listdir(d)):
-            p = os.path.join(d, f)
-            if re.fullmatch(pat, f) and p not in keep:
-                os.remove(p)
+    for folder, pattern in (("art/rooms", r".*\.svg"), ("art/rooms/thumb", r".*\.svg"),
+                            ("ROOM", r"Room_\d+\.json"), ("art/story", r"Story_\d+\.svg")):
+        out.prune(folder, pattern)
 
 
-def check():
+def check(out):
     """Read back what was written and test it the way the game will use it."""
     problems = []
 
     def svg_size(sprite):
-        p = os.path.join(ASSETS, sprite + ".svg")
-        if not os.path.exists(p):
+        rel = sprite + ".svg"
+        if not out.exists(rel):
             return None
-        with open(p, encoding="utf-8") as f:
-            m = re.search(r'width="([\d.]+)" height="([\d.]+)" viewBox="0 0 ([\d.]+) ([\d.]+)"', f.read(400))
+        m = re.search(r'width="([\d.]+)" height="([\d.]+)" viewBox="0 0 ([\d.]+) ([\d.]+)"', out.read(rel)[:400])
         if not m or m.group(1) != m.group(3) or m.group(2) != m.group(4):
-            problems.append("%s: width/height and viewBox differ" % p)
+            problems.append("%s: width/height and viewBox differ" % rel)
             return None
         return [float(m.group(1)), float(m.group(2))]
 
     for room in ROOMS:
         name = "Room_%d" % room["id"]
-        path = os.path.join(ASSETS, "ROOM", name + ".json")
-        with open(path, encoding="utf-8") as f:
-            tpl = json.load(f)
+        tpl = json.loads(out.read("ROOM/%s.json" % name))
         where = "ROOM/%s" % name
         if tpl["name"] != name or tpl["rect"]["size"] != [W, H]:
             problems.append("%s: root must be %s of %dx%d" % (where, name, W, H))
@@ -448,34 +416,31 @@ def check():
                 tn = "art/rooms/thumb/Room_%d_%d_%d" % (room["id"], t, o)
                 if (opts[o] is not None) != (svg_size(tn) is not None):
                     problems.append("%s: thumbnail %s and option %d disagree" % (where, tn, o))
-    with open(os.path.join(ASSETS, "ASSET", "Thumbnail_Decoration.json"), encoding="utf-8") as f:
-        for e in json.load(f)["entries"]:
-            if e and svg_size(e["sprite"]) is None:
-                problems.append("ASSET/Thumbnail_Decoration: %s has no picture" % e["name"])
+    for e in json.loads(out.read("ASSET/Thumbnail_Decoration.json"))["entries"]:
+        if e and svg_size(e["sprite"]) is None:
+            problems.append("ASSET/Thumbnail_Decoration: %s has no picture" % e["name"])
     if problems:
         raise SystemExit("room content problems:\n  " + "\n  ".join(problems))
 
 
-def asset_list(entries):
-    return "{ \"entries\": [\n" + ",\n".join("  " + json.dumps(e, ensure_ascii=False) for e in entries) + "\n] }\n"
-
-
 def main(argv):
-    if argv and argv[0] == "--preview":
-        if len(argv) < 2:
-            raise SystemExit(__doc__)
-        out = argv[1]
-        rest = argv[2:]
-        doll = "--doll" in rest
-        wanted = [a for a in rest if a != "--doll"] or ["locked", "1", "2", "3", "mix"]
-        if os.path.abspath(out).startswith(os.path.abspath(ASSETS)):
-            raise SystemExit("preview goes outside assets/: %s" % out)
-        preview(out, wanted, doll)
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--preview", metavar="DIR", help="compose whole rooms into DIR instead of writing assets")
+    ap.add_argument("--doll", action="store_true", help="with --preview: draw the doll and the first screenful")
+    ap.add_argument("states", nargs="*", metavar="STATE", help="with --preview: room states to compose")
+    output.add_arguments(ap)
+    args = ap.parse_args(argv)
+    if args.preview:
+        if os.path.abspath(args.preview).startswith(os.path.abspath(ASSETS)):
+            ap.error("preview goes outside assets/: %s" % args.preview)
+        preview(args.preview, args.states or ["locked", "1", "2", "3", "mix"], args.doll)
         return
-    if argv:
-        raise SystemExit(__doc__)
-    build()
-    check()
+    if args.states or args.doll:
+        ap.error("room states and --doll go with --preview")
+    out = output.from_args(args)
+    build(out)
+    check(out)
+    out.finish()
 
 
 if __name__ == "__main__":

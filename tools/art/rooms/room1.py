@@ -8,8 +8,8 @@ import math
 from kit import (F, S, Flat, dot, Group, Path, Piece, band, bow, circle, dark, ellipse, fluffy,
                  heart, light, line, linear, mix, pillow, poly, polyline, radial, rect, rpoly,
                  rrect, scallop_rect, scatter, shade_of, smooth, sparkle, star)
-import common
-from common import slot
+import blocks
+from blocks import slot
 
 FLOOR = 1000
 WIN_CX, WIN_TOP, WIN_W, WIN_H = 900, 262, 340, 400
@@ -24,15 +24,15 @@ WOOD = "#E2BE96"
 def background():
     wall_c = "#FFF1E4"
     g = Group(
-        common.wall(wall_c, FLOOR, stripe="#FCE6DA", stripe_w=46, gap=46),
-        common.wall_light(FLOOR),
+        blocks.wall(wall_c, FLOOR, stripe="#FCE6DA", stripe_w=46, gap=46),
+        blocks.wall_light(FLOOR),
         wall_sprigs(),
-        common.crown(0, 34, "#FFFFFF"),
-        common.wainscot(700, 972, "#F6DCE6", panel_w=180),
-        common.skirting(966, 36, "#FFFFFF"),
-        common.floor_planks(FLOOR, "#D7B08C", "#EDCFAF", "#B98E6C"),
-        common.window(WIN_CX, WIN_TOP, WIN_W, WIN_H, arch=True, panes=(2, 3), scenery=window_view),
-        common.door(1600, 372, 170, FLOOR, "#CFE4F4", panels=True),
+        blocks.crown(0, 34, "#FFFFFF"),
+        blocks.wainscot(700, 972, "#F6DCE6", panel_w=180),
+        blocks.skirting(966, 36, "#FFFFFF"),
+        blocks.floor_planks(FLOOR, "#D7B08C", "#EDCFAF", "#B98E6C"),
+        blocks.window(WIN_CX, WIN_TOP, WIN_W, WIN_H, arch=True, panes=(2, 3), scenery=window_view),
+        blocks.door(1600, 372, 170, FLOOR, "#CFE4F4", panels=True),
         door_sign(),
         sun_patch(),
     )
@@ -331,7 +331,7 @@ def lamp_locked():
     p.add(F(rect(LAMP_CX - 22, 906, 44, 5), "#9C96B0"))
     p.add(F(rect(LAMP_CX - 22, 918, 44, 5), "#9C96B0"))
     p.layer()
-    p.under(common.glow(LAMP_CX, 856, 70, "#FFF3C2", 0.45))
+    p.under(blocks.glow(LAMP_CX, 856, 70, "#FFF3C2", 0.45))
     b = smooth([(LAMP_CX - 16, 898), (LAMP_CX - 30, 870), (LAMP_CX - 26, 838), (LAMP_CX, 822),
                 (LAMP_CX + 26, 838), (LAMP_CX + 30, 870), (LAMP_CX + 16, 898)])
     p.part(b, "#FFF6D2")
@@ -364,7 +364,7 @@ def lamp_1():
     p.floor_shadow(LAMP_CX, 1088, 96, 10)
     nightstand(p, LAMP_CX, CREAM, PINK, GOLD)
     p.layer()
-    p.under(common.glow(LAMP_CX, 770, 150, "#FFE7A8", 0.5))
+    p.under(blocks.glow(LAMP_CX, 770, 150, "#FFE7A8", 0.5))
     p.part(ellipse(LAMP_CX, 896, 40, 10), "#FFFFFF")
     p.part(rrect(LAMP_CX - 9, 786, 18, 110, 8), "#FFFFFF", shade="#F1E4EA")
     # a little book beside it
@@ -384,7 +384,7 @@ def lamp_2():
     """A tall tripod floor lamp with a mint drum shade."""
     p = Piece()
     p.floor_shadow(LAMP_CX, 1090, 90, 10)
-    p.under(common.glow(LAMP_CX, 690, 170, "#FFE7A8", 0.45))
+    p.under(blocks.glow(LAMP_CX, 690, 170, "#FFE7A8", 0.45))
     apex = (LAMP_CX, 700)
     p.bar(line(apex, (LAMP_CX, 1080)), dark(WOOD, 0.12), 12)
     p.layer()
@@ -410,7 +410,7 @@ def lamp_3():
     p.floor_shadow(LAMP_CX, 1088, 96, 10)
     nightstand(p, LAMP_CX, "#E6DAF7", LAV, GOLD, scallop=True)
     p.layer()
-    p.under(common.glow(LAMP_CX, 790, 150, "#FFE7A8", 0.55))
+    p.under(blocks.glow(LAMP_CX, 790, 150, "#FFE7A8", 0.55))
     cl = from_paths([circle(LAMP_CX - 40, 880, 24), circle(LAMP_CX - 6, 866, 32), circle(LAMP_CX + 34, 878, 26),
                      rrect(LAMP_CX - 62, 872, 124, 30, 14)])
     for q in [circle(LAMP_CX - 40, 880, 24), circle(LAMP_CX - 6, 866, 32), circle(LAMP_CX + 34, 878, 26), rrect(LAMP_CX - 62, 872, 124, 30, 14)]:
@@ -475,8 +475,8 @@ def rug_locked():
     for (x, y) in [(x0 + 190, y0), (x0 + 270, y0 + 2), (x1 - 190, y1)]:
         p.bar(line((x - 24, y), (x + 24, y)), tape, 16, cap="butt")
     p.layer()
-    common.dust_bunny(p, x0 + 60, y1 + 40, 1.1)
-    common.dust_bunny(p, x1 + 30, y0 + 46, 0.9)
+    blocks.dust_bunny(p, x0 + 60, y1 + 40, 1.1)
+    blocks.dust_bunny(p, x1 + 30, y0 + 46, 0.9)
     p.layer()
     paper = smooth([(x1 - 70, y1 - 30), (x1 - 40, y1 - 44), (x1 - 14, y1 - 30), (x1 - 18, y1 - 4), (x1 - 52, y1 + 4), (x1 - 74, y1 - 10)])
     p.part(paper, "#FFFFFF", shade="#ECE6EE")
@@ -690,11 +690,11 @@ DT_CX = 1350
 def table_locked():
     p = Piece()
     p.floor_shadow(DT_CX, 1088, 190, 12)
-    common.carton(p, 1176, 904, 206, 184)
+    blocks.carton(p, 1176, 904, 206, 184)
     p.layer()
-    common.carton(p, 1392, 960, 134, 128, tilt=0, marks=False, tone="#E0BF9C")
+    blocks.carton(p, 1392, 960, 134, 128, tilt=0, marks=False, tone="#E0BF9C")
     p.layer()
-    flaps = common.carton(p, 1206, 786, 148, 118, flaps=True, tilt=-4, marks=False)
+    flaps = blocks.carton(p, 1206, 786, 148, 118, flaps=True, tilt=-4, marks=False)
     # things poking out of the open box
     p.layer()
     p.part(rrect(1226, 744, 28, 70, 8).rotate(-18, 1240, 800), PINK)
@@ -720,7 +720,7 @@ def table_1():
         p.add(F(ellipse(x + sgn * 8, 1082, 12, 6), GOLD))
     # mirror
     p.layer()
-    p.under(common.glow(DT_CX, 690, 230, "#FFF0C4", 0.35))
+    p.under(blocks.glow(DT_CX, 690, 230, "#FFF0C4", 0.35))
     fr = ellipse(DT_CX, 690, 136, 166)
     p.part(fr, "#FFFFFF")
     p.add(F(shade_of(fr, 0.2), "#F4EAF0"))
@@ -789,13 +789,13 @@ def table_2():
     p.add(F(rect(DT_CX - 180, 884, 300, 6), light(WOOD, 0.45)))
     p.add(F(rect(DT_CX - 186, 900, 372, 8), dark(WOOD, 0.07)))
     # things on top
-    common.pot_plant(p, DT_CX - 132, 882, 56, 50, "#FFFFFF",
+    blocks.pot_plant(p, DT_CX - 132, 882, 56, 50, "#FFFFFF",
                      [(100, 70, 14), (70, 62, 13), (128, 60, 12), (88, 86, 12), (50, 50, 11), (150, 48, 10)], TEAL)
     p.layer(outline=4)
     p.part(rrect(DT_CX - 60, 836, 80, 46, 8), PEACH, shade=True)
     p.part(rrect(DT_CX - 66, 826, 92, 16, 6), dark(PEACH, 0.05))
     p.add(F(circle(DT_CX - 20, 858, 6), GOLD))
-    common.books(p, DT_CX + 60, 882, [(20, 70, TEAL), (24, 60, BUTTER), (18, 66, PINK)])
+    blocks.books(p, DT_CX + 60, 882, [(20, 70, TEAL), (24, 60, BUTTER), (18, 66, PINK)])
     return p
 
 

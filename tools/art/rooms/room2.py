@@ -8,8 +8,8 @@ import math
 from kit import (F, S, Flat, Group, Path, Piece, band, circle, dark, ellipse, heart, light, line,
                  linear, mix, pillow, poly, polyline, radial, rect, rpoly, rrect, scallop_rect,
                  scatter, shade_of, light_of, smooth, sparkle, star)
-import common
-from common import slot
+import blocks
+from blocks import slot
 
 FLOOR = 1000
 WIN_CX, WIN_TOP, WIN_W, WIN_H = 900, 250, 290, 500
@@ -32,13 +32,13 @@ def paths(*ps):
 
 def background():
     return Group(
-        common.wall("#FFF3D4", FLOOR, dots=("#FCE8BC", 5, 54)),
-        common.wall_light(FLOOR, x=900, strength=0.3),
+        blocks.wall("#FFF3D4", FLOOR, dots=("#FCE8BC", 5, 54)),
+        blocks.wall_light(FLOOR, x=900, strength=0.3),
         beadboard(),
-        common.crown(0, 34, "#FFFFFF"),
-        common.skirting(966, 36, "#FFFFFF"),
-        common.floor_planks(FLOOR, "#DDBB93", "#F1DBBC", "#C29C78", rows=[30, 38, 46, 56, 66, 78, 96], seed=5),
-        common.window(WIN_CX, WIN_TOP, WIN_W, WIN_H, arch=False, panes=(2, 4), scenery=window_view),
+        blocks.crown(0, 34, "#FFFFFF"),
+        blocks.skirting(966, 36, "#FFFFFF"),
+        blocks.floor_planks(FLOOR, "#DDBB93", "#F1DBBC", "#C29C78", rows=[30, 38, 46, 56, 66, 78, 96], seed=5),
+        blocks.window(WIN_CX, WIN_TOP, WIN_W, WIN_H, arch=False, panes=(2, 4), scenery=window_view),
         roman_shade(),
         sunbeams(),
         wall_shelf_hooks(),
@@ -273,7 +273,7 @@ CT_FLOOR = 1212
 def coffee_locked():
     p = Piece()
     p.floor_shadow(CT_CX, CT_FLOOR, 140, 10)
-    common.carton(p, CT_CX - 120, 1118, 240, 94, marks=True)
+    blocks.carton(p, CT_CX - 120, 1118, 240, 94, marks=True)
     p.layer(outline=4)
     # magazines and a mug on the box
     p.part(rrect(CT_CX - 100, 1104, 110, 16, 4).rotate(-3, CT_CX - 45, 1112), SKY)
@@ -588,7 +588,7 @@ def book_row(p, x0, x1, y, seed, tall=(52, 80)):
             break
         specs.append((w, h, BOOK_COLOURS[k % len(BOOK_COLOURS)]))
         x += w + 3
-    common.books(p, x0, y, specs)
+    blocks.books(p, x0, y, specs)
 
 
 def shelf_locked():
@@ -610,7 +610,7 @@ def shelf_locked():
             p.add(F(rect(x - w / 2 + 8, y - h + 6, w - 20, 5), "#FFFFFF", opacity=0.7))
             y -= h
     p.layer()
-    flaps = common.carton(p, 1410, 960, 150, 126, flaps=True, marks=False)
+    flaps = blocks.carton(p, 1410, 960, 150, 126, flaps=True, marks=False)
     p.layer()
     book_row(p, 1426, 1540, 966, 5, tall=(50, 70))
     p.layer()
@@ -645,7 +645,7 @@ def shelf_1():
     p.add(F(smooth([(gx - 18, gy - 14), (gx - 2, gy - 24), (gx + 10, gy - 6), (gx - 6, gy + 10)]), "#A9DC8A"))
     p.bar(line((gx, gy + 32), (gx, gy + 40)), GOLD, 6)
     p.part(rrect(gx - 22, gy + 36, 44, 10, 4), GOLD)
-    common.pot_plant(p, x1 - 70, 756, 50, 44, CORAL, [(100, 50, 10), (70, 44, 10), (130, 44, 9), (50, 34, 8)], "#5BB78A")
+    blocks.pot_plant(p, x1 - 70, 756, 50, 44, CORAL, [(100, 50, 10), (70, 44, 10), (130, 44, 9), (50, 34, 8)], "#5BB78A")
     p.layer(outline=3)
     fx, fy = x0 + 36, 830
     p.part(rrect(fx, fy, 90, 86, 6), PINK)
@@ -682,9 +682,9 @@ def shelf_2():
         p.part(heart(cx + dx + (8 if dx < 0 else -8), dy, 28, 26), "#6CC396" if k % 2 else "#5BB78A")
     p.part(heart(cx - 10, 536, 30, 28), "#6CC396")
     p.part(heart(cx + 16, 530, 28, 26), "#5BB78A")
-    common.books(p, BS_CX + 40, 610, [(16, 56, CORAL), (18, 62, BUTTER), (14, 50, SKY)])
+    blocks.books(p, BS_CX + 40, 610, [(16, 56, CORAL), (18, 62, BUTTER), (14, 50, SKY)])
     # middle: books and a jar
-    common.books(p, BS_CX - 150, 770, [(18, 70, TEAL), (16, 64, PINK), (20, 74, PEACH), (16, 60, LAV), (18, 66, MINT)])
+    blocks.books(p, BS_CX - 150, 770, [(18, 70, TEAL), (16, 64, PINK), (20, 74, PEACH), (16, 60, LAV), (18, 66, MINT)])
     p.part(rpoly([(BS_CX + 50, 706), (BS_CX + 110, 706), (BS_CX + 114, 770), (BS_CX + 46, 770)], 14), SKY, shade=True)
     p.add(F(rect(BS_CX + 54, 726, 56, 8), "#FFFFFF", opacity=0.7))
     # lower: woven baskets
@@ -693,8 +693,8 @@ def shelf_2():
         p.part(bk, c, shade=True)
         for k in range(3):
             p.add(S(line((x + 8, 870 + k * 20), (x + w - 8, 870 + k * 20)), dark(c, 0.12), 4))
-    common.books(p, BS_CX - 150, 1060, [(60, 30, CORAL), (70, 24, SKY)])
-    common.pot_plant(p, BS_CX + 110, 1060, 54, 50, TERRA, [(100, 60, 12), (70, 50, 11), (130, 52, 10)], "#5BB78A")
+    blocks.books(p, BS_CX - 150, 1060, [(60, 30, CORAL), (70, 24, SKY)])
+    blocks.pot_plant(p, BS_CX + 110, 1060, 54, 50, TERRA, [(100, 60, 12), (70, 50, 11), (130, 52, 10)], "#5BB78A")
     return p
 
 
@@ -719,7 +719,7 @@ def shelf_3():
     p.layer(outline=3)
     # contents per cube
     (a, b), (c1, d1), (e, f) = cells[0], cells[1], cells[2]
-    common.books(p, a + 10, b + ch, [(18, 100, CORAL), (16, 92, BUTTER), (20, 104, PINK), (16, 86, SKY), (18, 96, "#FFFFFF")])
+    blocks.books(p, a + 10, b + ch, [(18, 100, CORAL), (16, 92, BUTTER), (20, 104, PINK), (16, 86, SKY), (18, 96, "#FFFFFF")])
     p.part(rrect(c1 + 8, d1 + 30, cw - 16, ch - 30, 12), BUTTER, shade=True)
     for k in range(3):
         p.add(S(line((c1 + 16, d1 + 52 + k * 22), (c1 + cw - 16, d1 + 52 + k * 22)), dark(BUTTER, 0.12), 4))
@@ -730,15 +730,15 @@ def shelf_3():
     for k in range(3):
         p.add(S(line((g + 16, h + 52 + k * 22), (g + cw - 16, h + 52 + k * 22)), dark(CORAL, 0.12), 4))
     i2, j2 = cells[4]
-    common.pot_plant(p, i2 + cw / 2, j2 + ch, 50, 46, "#FFFFFF", [(100, 48, 10), (70, 42, 10), (130, 42, 9)], "#5BB78A")
+    blocks.pot_plant(p, i2 + cw / 2, j2 + ch, 50, 46, "#FFFFFF", [(100, 48, 10), (70, 42, 10), (130, 42, 9)], "#5BB78A")
     k2, l2 = cells[5]
-    common.books(p, k2 + 12, l2 + ch, [(16, 80, LAV), (18, 92, TEAL), (16, 84, PEACH)])
+    blocks.books(p, k2 + 12, l2 + ch, [(16, 80, LAV), (18, 92, TEAL), (16, 84, PEACH)])
     m2, n2 = cells[6]
     p.part(rrect(m2 + 8, n2 + 30, cw - 16, ch - 30, 12), BUTTER, shade=True)
     for k in range(3):
         p.add(S(line((m2 + 16, n2 + 52 + k * 22), (m2 + cw - 16, n2 + 52 + k * 22)), dark(BUTTER, 0.12), 4))
     o2, q2 = cells[7]
-    common.books(p, o2 + 10, q2 + ch, [(18, 96, SKY), (20, 100, CORAL), (16, 90, MINT), (18, 98, PINK)])
+    blocks.books(p, o2 + 10, q2 + ch, [(18, 96, SKY), (20, 100, CORAL), (16, 90, MINT), (18, 98, PINK)])
     r2, s2 = cells[8]
     p.part(rrect(r2 + 8, s2 + 30, cw - 16, ch - 30, 12), PEACH, shade=True)
     p.add(F(heart(r2 + cw / 2, s2 + ch / 2 + 16, 30, 26), "#FFFFFF", opacity=0.8))
@@ -770,7 +770,7 @@ def floorlamp_locked():
     p.part(ellipse(FL_CX, 1074, 48, 12), "#B3ADC4")
     p.layer()
     p.part(rrect(FL_CX - 16, 586, 32, 40, 6), "#A49EB6")
-    p.under(common.glow(FL_CX, 560, 70, "#FFF3C2", 0.45))
+    p.under(blocks.glow(FL_CX, 560, 70, "#FFF3C2", 0.45))
     b = smooth([(FL_CX - 12, 588), (FL_CX - 26, 562), (FL_CX - 22, 534), (FL_CX, 520), (FL_CX + 22, 534), (FL_CX + 26, 562), (FL_CX + 12, 588)])
     p.part(b, "#FFF6D2")
     p.add(F(circle(FL_CX - 10, 540, 5), "#FFFFFF", opacity=0.9))
@@ -782,7 +782,7 @@ def floorlamp_1():
     """A brass standard lamp with a pleated peach shade."""
     p = Piece()
     p.floor_shadow(FL_CX, 1086, 64, 8)
-    p.under(common.glow(FL_CX, 600, 180, "#FFE7A8", 0.45))
+    p.under(blocks.glow(FL_CX, 600, 180, "#FFE7A8", 0.45))
     p.bar(line((FL_CX, 580), (FL_CX, 1070)), GOLD, 10)
     p.part(ellipse(FL_CX, 1074, 52, 14), GOLD, shade=True)
     p.layer()
@@ -801,7 +801,7 @@ def floorlamp_2():
     """A modern globe lamp on a slim gold stem."""
     p = Piece()
     p.floor_shadow(FL_CX, 1086, 60, 8)
-    p.under(common.glow(FL_CX, 520, 200, "#FFE7A8", 0.5))
+    p.under(blocks.glow(FL_CX, 520, 200, "#FFE7A8", 0.5))
     p.bar(line((FL_CX, 580), (FL_CX, 1070)), GOLD, 8)
     p.part(rrect(FL_CX - 46, 1062, 92, 22, 11), GOLD, shade=True)
     p.layer()

@@ -8,8 +8,8 @@ import math
 from kit import (F, S, Flat, dot, Group, Path, Piece, band, bow, circle, dark, ellipse, heart, light,
                  line, linear, mix, pillow, poly, polyline, radial, rect, rpoly, rrect, scallop_rect,
                  scatter, shade_of, light_of, smooth, sparkle, star)
-import common
-from common import slot
+import blocks
+from blocks import slot
 
 FLOOR = 1000
 
@@ -32,14 +32,14 @@ def paths(*ps):
 
 def background():
     return Group(
-        common.wall(WALL, FLOOR),
+        blocks.wall(WALL, FLOOR),
         lattice(),
-        common.wall_light(FLOOR, x=900, strength=0.3),
-        common.wainscot(760, 972, "#FFFFFF", panel_w=170, rail="#F5D98E"),
-        common.crown(0, 40, "#FFFFFF"),
+        blocks.wall_light(FLOOR, x=900, strength=0.3),
+        blocks.wainscot(760, 972, "#FFFFFF", panel_w=170, rail="#F5D98E"),
+        blocks.crown(0, 40, "#FFFFFF"),
         gold_line(),
-        common.skirting(966, 36, "#FFFFFF"),
-        common.floor_tiles(FLOOR, "#FBEFF3", "#F3DDE7", "#E2C3D2"),
+        blocks.skirting(966, 36, "#FFFFFF"),
+        blocks.floor_tiles(FLOOR, "#FBEFF3", "#F3DDE7", "#E2C3D2"),
         stage_arch(),
         sconces(),
         sketch_frame(),
@@ -111,7 +111,7 @@ def sconces():
     p = Piece(outline=4)
     for x in (ARCH[0] - 250, ARCH[0] + 250):
         y = 470
-        p.under(common.glow(x, y - 40, 90, "#FFEFC2", 0.5))
+        p.under(blocks.glow(x, y - 40, 90, "#FFEFC2", 0.5))
         p.part(rrect(x - 14, y, 28, 50, 10), GOLD, shade=True)
         p.bar(line((x, y), (x, y - 30)), GOLD, 6)
         p.part(smooth([(x - 12, y - 30), (x - 14, y - 56), (x, y - 80), (x + 14, y - 56), (x + 12, y - 30)]), "#FFF6DA")
@@ -281,7 +281,7 @@ def wardrobe_2():
         p.part(bx, c, shade=True)
         p.add(F(rrect(x0 + 116, 950 - k * 90, 50, 14, 7), "#FFFFFF"))
     # right column contents
-    common.books(p, x0 + 300, 560, [(44, 70, "#FFFFFF"), (44, 60, MINT), (44, 76, BUTTER)])
+    blocks.books(p, x0 + 300, 560, [(44, 70, "#FFFFFF"), (44, 60, MINT), (44, 76, BUTTER)])
     handbag(p, x0 + 330, 700, 64, 48, TEAL)
     handbag(p, x0 + 410, 700, 60, 44, CORAL)
     for k in range(3):
@@ -294,7 +294,7 @@ def wardrobe_2():
         x = x0 + 318 + k * 56
         p.part(rpoly([(x, 1060), (x + 40, 1060), (x + 40, 1044), (x + 24, 1030), (x, 1030)], 6), [CORAL, TEAL, "#FFFFFF"][k])
     # a plant on top
-    common.pot_plant(p, x1 - 70, y0 + 2, 60, 54, "#FFFFFF", [(100, 70, 14), (70, 60, 13), (130, 60, 12), (50, 46, 11), (150, 44, 10)], TEAL)
+    blocks.pot_plant(p, x1 - 70, y0 + 2, 60, 54, "#FFFFFF", [(100, 70, 14), (70, 60, 13), (130, 60, 12), (50, 46, 11), (150, 44, 10)], TEAL)
     return p
 
 
@@ -445,7 +445,7 @@ def chandelier_locked():
     p.bar(line((CH_CX, -10), (CH_CX, 150)), "#8F8AA0", 5)
     p.layer()
     p.part(rrect(CH_CX - 14, 146, 28, 34, 6), "#A49EB6")
-    p.under(common.glow(CH_CX, 206, 70, "#FFF3C2", 0.45))
+    p.under(blocks.glow(CH_CX, 206, 70, "#FFF3C2", 0.45))
     b = smooth([(CH_CX - 12, 178), (CH_CX - 26, 206), (CH_CX - 22, 234), (CH_CX, 246), (CH_CX + 22, 234), (CH_CX + 26, 206), (CH_CX + 12, 178)])
     p.part(b, "#FFF6D2")
     p.add(F(circle(CH_CX - 10, 220, 5), "#FFFFFF", opacity=0.9))
@@ -456,7 +456,7 @@ def chandelier_locked():
 def chandelier_1():
     """Classic: gold arms with candle lights and falling crystal drops."""
     p = Piece(outline=4)
-    p.under(common.glow(CH_CX, 190, 220, "#FFEFC2", 0.45))
+    p.under(blocks.glow(CH_CX, 190, 220, "#FFEFC2", 0.45))
     p.bar(line((CH_CX, -10), (CH_CX, 110)), GOLD, 8)
     p.layer()
     # arms
@@ -488,7 +488,7 @@ def chandelier_1():
 def chandelier_2():
     """Modern: two gold hoops with waterfalls of crystal strands."""
     p = Piece(outline=4)
-    p.under(common.glow(CH_CX, 200, 230, "#FFEFC2", 0.4))
+    p.under(blocks.glow(CH_CX, 200, 230, "#FFEFC2", 0.4))
     for dx in (-60, 60):
         p.bar(line((CH_CX, -10), (CH_CX + dx, 120)), "#E9C46E", 3)
     p.bar(line((CH_CX, -10), (CH_CX, 120)), "#E9C46E", 3)
@@ -512,7 +512,7 @@ def chandelier_2():
 def chandelier_3():
     """Pink tiered crystal cake, layer upon layer of drops."""
     p = Piece(outline=4)
-    p.under(common.glow(CH_CX, 180, 220, "#FFE3EE", 0.5))
+    p.under(blocks.glow(CH_CX, 180, 220, "#FFE3EE", 0.5))
     p.bar(line((CH_CX, -10), (CH_CX, 70)), GOLD, 6)
     p.layer()
     tiers = [(76, 120, 64), (130, 190, 100), (190, 262, 136)]
@@ -628,7 +628,7 @@ def necklace(p, cx, y, w, drop, color, bead="#FFFFFF"):
 def jewelry_locked():
     p = Piece()
     p.floor_shadow(JS_CX, 1086, 80, 9)
-    common.carton(p, JS_CX - 70, 990, 140, 96, marks=False)
+    blocks.carton(p, JS_CX - 70, 990, 140, 96, marks=False)
     p.layer(outline=3)
     # a tangle of necklaces spilling out of a shoebox lid
     p.part(rrect(JS_CX - 64, 972, 128, 24, 5), "#FFFFFF")
@@ -836,7 +836,7 @@ def mirror_2():
     p.add(F(rect(VM_CX - 136, 920, 272, 10), dark(MINT, 0.08)))
     p.add(F(rrect(VM_CX - 40, 912, 80, 10, 5), "#FFFFFF"))
     p.layer()
-    p.under(common.glow(VM_CX, 700, 230, "#FFF0C4", 0.4))
+    p.under(blocks.glow(VM_CX, 700, 230, "#FFF0C4", 0.4))
     fr = rrect(VM_CX - 130, 520, 260, 360, 24)
     p.part(fr, "#FFFFFF")
     p.add(F(band(fr, 520, 880, VM_CX + 104, VM_CX + 140), "#F1ECF2"))
