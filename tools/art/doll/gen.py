@@ -20,15 +20,12 @@ sys.path.insert(0, HERE)
 sys.path.insert(1, os.path.dirname(HERE))
 
 import figure as F  # noqa: E402
+import items  # noqa: E402
 import paper  # noqa: E402
 from paper import render  # noqa: E402
+from item_types import MAKEUPS, OUTFITS  # noqa: E402
 from common import output  # noqa: E402
 
-OUTFITS = ["Hair", "Top", "Bottom", "Dress", "Socks", "Shoes", "Necklace", "Hat", "Bag"]
-MAKEUPS = ["Eyes", "Lip", "Eyebrows", "Blush", "Earrings"]
-COUNTS = {"Hair": 14, "Top": 14, "Bottom": 12, "Dress": 12, "Socks": 10, "Shoes": 10, "Necklace": 10,
-          "Hat": 10, "Bag": 10, "Eyes": 8, "Lip": 8, "Eyebrows": 6, "Blush": 6, "Earrings": 6}
-DEFAULTS = {"Hair", "Top", "Bottom", "Eyes", "Lip", "Eyebrows"}
 WARDROBE = ([("Hair", n) for n in range(1, 5)] + [("Top", n) for n in range(1, 5)] + [("Bottom", n) for n in range(1, 5)]
             + [("Dress", n) for n in range(1, 5)] + [("Shoes", n) for n in range(1, 4)] + [("Hat", n) for n in range(1, 4)]
             + [("Bag", n) for n in range(1, 4)] + [("Necklace", n) for n in range(1, 4)])
@@ -37,28 +34,6 @@ BACKDROP = {"Hair": "#F9E3EE", "Top": "#E9F3FC", "Bottom": "#EEE6FA", "Dress": "
             "Lip": "#FCE6EE", "Eyebrows": "#F4ECE4", "Blush": "#FDEBE8", "Earrings": "#FFF6DA"}
 
 MARGIN = 2  # extra units around each picture beyond its drawn extent
-
-
-class Item:
-    """One visual: pieces, each placed once or more (a pair of earrings shares one picture)."""
-
-    def __init__(self, type_, n, pieces, placements=None):
-        self.type = type_
-        self.n = n
-        self.pieces = pieces
-        # placements: list of (child name, piece, dx) where dx moves the picture sideways
-        self.placements = placements or [(pc_child_name(pc, type_, n), pc, 0.0) for pc in pieces]
-
-    @property
-    def name(self):
-        return "%s_%d" % (self.type, self.n)
-
-
-def pc_child_name(pc, type_, n):
-    base = "%s_%d" % (type_, n)
-    if pc.name == base:
-        return "main"
-    return pc.name[len(base) + 1:] if pc.name.startswith(base + "_") else pc.name
 
 
 def svg_doc(w, h, body):
@@ -198,7 +173,6 @@ def thumb_svg(type_, layers, focus=None, max_scale=1.0, size=240, pad=14):
 
 
 def main(argv):
-    import items  # noqa: E402  (the item catalogue)
     ap = argparse.ArgumentParser(description="Writes the doll's pictures, templates, thumbnails and asset lists.")
     ap.add_argument("--only", nargs="+", metavar="ITEM", help="just these items (plus the defaults), e.g. Hair_3")
     output.add_arguments(ap)

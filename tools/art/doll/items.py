@@ -2,7 +2,7 @@
 import importlib
 
 import figure as F
-from gen import Item, COUNTS, DEFAULTS, MAKEUPS
+from item_types import Item, COUNTS, DEFAULTS, MAKEUPS, OUTFITS
 import body as body_mod
 
 # module that draws each type: module.draw(n) -> list of pieces for item number n
@@ -35,7 +35,7 @@ def _drawer(t):
 
 def catalogue():
     out = []
-    for t in ["Hair", "Top", "Bottom", "Dress", "Socks", "Shoes", "Necklace", "Hat", "Bag"] + MAKEUPS:
+    for t in OUTFITS + MAKEUPS:
         draw = _drawer(t)
         if draw is None:
             continue

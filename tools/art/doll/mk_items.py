@@ -1,4 +1,6 @@
 """The make-up catalogue: default face (number 0) and every eye, lip, brow, blush and earring."""
+import figure as F
+from item_types import Item
 from makeup import EyeStyle, BrowStyle, eyes_piece, brows_piece, lips_piece, blush_piece, earring_piece
 from paper import PAL
 
@@ -84,8 +86,6 @@ def draw_blush(n):
 def draw_earrings(n):
     if n not in EARRINGS:
         return None
-    from gen import Item
-    import figure as F
     pc = earring_piece("Earrings_%d" % n, EARRINGS[n])
     # one picture on both ears: the right one is the left moved across the face
     return Item("Earrings", n, [pc], placements=[("left", pc, 0.0), ("right", pc, 2 * (F.CX - F.EAR["x"] - 1))])

@@ -13,14 +13,14 @@ import re
 import subprocess
 import sys
 
+from item_types import MAKEUPS, OUTFITS
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.abspath(os.path.join(HERE, "..", "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
 TOOL_CANDIDATES = [os.path.join(ROOT, d, "tools", "svgpreview", "pinnet_svgpreview")
                    for d in ("build-doll", "build")]
 
-OUTFITS = ["Hair", "Top", "Bottom", "Dress", "Socks", "Shoes", "Necklace", "Hat", "Bag"]
-MAKEUPS = ["Eyes", "Lip", "Eyebrows", "Blush", "Earrings"]
 DEFAULT_LOOK = ["Hair", "Top", "Bottom", "Eyes", "Lip", "Eyebrows"]
 
 
