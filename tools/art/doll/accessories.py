@@ -5,8 +5,9 @@ import math
 import geom as g
 import figure as F
 import garment as G
-from paper import (Cut, Piece, El, fill, stroke, dot, shade, tint, mix, PAL, pat_dots, pat_motif, pat_stripes, pat_checks,
-                   pat_multi, pat_argyle)
+from common.colour import PAL, light, mix, shade
+from paper import (Cut, Piece, El, fill, stroke, dot, pat_dots, pat_motif, pat_stripes, pat_checks, pat_multi,
+                   pat_argyle)
 
 GOLD = PAL["gold"]
 SILVER = "#DDE6F2"
@@ -334,7 +335,7 @@ def bg_3():
     sr = strap_line([(348, 440), (364, 480), (368, 560), (364, 620)], 12, shade(c, 0.12))
     handle = [stroke(g.spline([(276, 440), (282, 414), (300, 406), (318, 414), (324, 440)], False), "#ffffff", 10),
               stroke(g.spline([(276, 440), (282, 414), (300, 406), (318, 414), (324, 440)], False), shade(c, 0.2), 6)]
-    pocket = C(g.rrect(226, 590, 374, 712, 30), tint(c, 0.15), depth=8, width=4,
+    pocket = C(g.rrect(226, 590, 374, 712, 30), light(c, 0.15), depth=8, width=4,
                details=[g.spline([(236, 612), (300, 606), (364, 612)], False)])
     return [Piece("Bag_3_back", 4).add(*handle, C(pack, c, depth=16, width=5), pocket),
             Piece("Bag_3_strap_left", 58).add(*sl, C(g.rrect(228, 600, 244, 624, 4), GOLD, depth=0, width=2.5)),
@@ -375,7 +376,7 @@ def bg_7():
     cord = [stroke(g.spline([(398, 912), (414, 866), (431, 852), (448, 866), (464, 912)], False), "#ffffff", 7),
             stroke(g.spline([(398, 912), (414, 866), (431, 852), (448, 866), (464, 912)], False), PAL["butter"], 3.5)]
     gather = [[(394, 920), (410, 914), (431, 920), (452, 914), (468, 920)]]
-    return bag(7, cord + [C(body, c, pat_dots(tint(c, 0.3), 3, 16), details=gather, depth=12, width=5),
+    return bag(7, cord + [C(body, c, pat_dots(light(c, 0.3), 3, 16), details=gather, depth=12, width=5),
                           C(g.spline([(420, 922), (426, 950, 1), (416, 950, 1)]), PAL["butter"], depth=0, width=2.5)])
 
 
@@ -392,7 +393,7 @@ def bg_9():
     c = "#7E5CB8"
     strap = strap_line([(376, 446), (392, 560), (404, 660), (412, 700)], 3, GOLD)
     body = g.rrect(380, 696, 470, 768, 10)
-    quilt = pat_argyle(shade(c, 0.1), tint(c, 0.12), 14)
+    quilt = pat_argyle(shade(c, 0.1), light(c, 0.12), 14)
     return bag(9, [C(body, c, quilt, depth=10, width=4), C(g.spline([(380, 706, 1), (470, 706, 1), (425, 738, 1)]), shade(c, 0.1), depth=3, width=3),
                    C(g.circle(425, 734, 5), GOLD, depth=0, width=2)], strap=strap)
 

@@ -1,10 +1,9 @@
 """Pinnet's body: legs, torso with arms and neck, ears and head, in one skin picture."""
 import geom as g
 import figure as F
-from paper import Cut, Piece, stroke, fill, PAL
+from common.colour import SKIN, SKIN_SHADE
+from paper import Cut, Piece, stroke, fill
 
-SKIN = PAL["skin"]
-SKIN_SHADE = PAL["skin_shade"]
 SKIN_LINE = "#E9A98E"
 
 

@@ -2,7 +2,8 @@
 import geom as g
 import figure as F
 import garment as G
-from paper import (Cut, Piece, fill, stroke, dot, shade, tint, mix, PAL, pat_dots, pat_motif, pat_stripes, pat_checks, pat_multi)
+from common.colour import PAL, light, mix, shade
+from paper import Cut, Piece, fill, stroke, dot, pat_dots, pat_motif, pat_stripes, pat_checks, pat_multi
 
 
 def C(poly, color, pattern=None, details=(), over=(), depth=14, seed=0):
@@ -40,7 +41,7 @@ def b2():
     """Rolled denim shorts in light wash with frayed cuffs."""
     c = "#9FC4EE"
     sh = G.shorts(626, 800, ease=7, flare=10)
-    cuffs = [C(G.cuff_leg(800, 18, 17, 8, top_y=784), tint(c, 0.2), depth=3), C(G.cuff_leg(800, 18, 17, 8, left=False, top_y=784), tint(c, 0.2), depth=3)]
+    cuffs = [C(G.cuff_leg(800, 18, 17, 8, top_y=784), light(c, 0.2), depth=3), C(G.cuff_leg(800, 18, 17, 8, left=False, top_y=784), light(c, 0.2), depth=3)]
     pockets = stroke([g.spline([(232, 648), (252, 670), (262, 640)], False), g.spline([(368, 648), (348, 670), (338, 640)], False)], shade(c, 0.2), 3)
     return bottom(2, C(sh, c, over=[pockets]), C(G.waistband(622, 16, 7), shade(c, 0.06), depth=4), *cuffs,
                   *G.buttons(300, 630, 630, 1, PAL["gold"], 4))

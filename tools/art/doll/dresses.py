@@ -2,8 +2,8 @@
 import geom as g
 import figure as F
 import garment as G
-from paper import (Cut, Piece, fill, stroke, dot, shade, tint, mix, PAL, pat_dots, pat_motif, pat_stripes,
-                   pat_checks, pat_multi)
+from common.colour import PAL, light, mix, shade
+from paper import Cut, Piece, fill, stroke, dot, pat_dots, pat_motif, pat_stripes, pat_checks, pat_multi
 
 
 def C(poly, color, pattern=None, details=(), over=(), depth=14, seed=0):
@@ -35,8 +35,8 @@ def d2():
     bod = G.msym(G.bodice(top=top, hem_y=612, ease=2, flare=0, hem_pts=[(F.side(612) - 4, 612, 1), (270, 626), (300, 646, 1)]))
     trim = stroke(g.spline(g.sym([(300, 488, 1), (280, 470), (258, 470), (238, 482), (228, 496)]), False), PAL["gold"], 4)
     puffs = [Cut(g.spline([(196, 474), (210, 462), (230, 470), (234, 494), (222, 512), (200, 508), (190, 492)]),
-                 tint(c, 0.35), depth=6)]
-    puffs.append(Cut(g.mirror_poly(puffs[0].poly), tint(c, 0.35), depth=6))
+                 light(c, 0.35), depth=6)]
+    puffs.append(Cut(g.mirror_poly(puffs[0].poly), light(c, 0.35), depth=6))
     spark = G.sparkles(g.bbox([over]), over, 26, "#ffffff", 6, 7)
     return dress(2, C(under, PAL["lavender"], pat_motif("star", "#ffffff", 6, 46)), C(over, c, over=[spark] if spark else [],
                  details=[[(300, 640), (300, 1330)], [(250, 650), (190, 1300)], [(350, 650), (410, 1300)]]),
@@ -52,7 +52,7 @@ def d3():
     body = G.msym(half)
     straps = [stroke([(255, 468), (262, 430)], c, 4), stroke([(345, 468), (338, 430)], c, 4)]
     cowl = [[(270, 486), (300, 500), (330, 486)], [(262, 530), (300, 546), (338, 530)]]
-    lace = fill([g.circle(240 + 10 * i, 1096 + (i * 7 % 9) * 0.5 + (i - 6) ** 2 * 0.12, 6, 12) for i in range(13)], tint(c, 0.6), 0.9)
+    lace = fill([g.circle(240 + 10 * i, 1096 + (i * 7 % 9) * 0.5 + (i - 6) ** 2 * 0.12, 6, 12) for i in range(13)], light(c, 0.6), 0.9)
     shine = fill(g.intersect(g.spline([(262, 560), (280, 700), (268, 900), (248, 1060), (236, 1060), (250, 880), (258, 700)]), body), "#ffffff", 0.3)
     return dress(3, C(body, c, details=cowl + [[(300, 720), (310, 900), (300, 1090)]], over=[shine, lace]), *straps)
 
@@ -98,7 +98,7 @@ def d6():
     spark = G.sparkles(g.bbox([body]), body, 34, "#F6E7FF", 6, 3)
     straps = [stroke([(262, 470), (264, 426)], shade(c, 0.1), 4), stroke([(338, 470), (336, 426)], shade(c, 0.1), 4)]
     ruch = [[(250, 560), (300, 600), (350, 560)], [(248, 640), (300, 680), (352, 640)], [(240, 730), (300, 770), (360, 730)]]
-    return dress(6, C(body, c, pat_dots(tint(c, 0.3), 3, 16), details=ruch, over=[spark] if spark else []), *straps)
+    return dress(6, C(body, c, pat_dots(light(c, 0.3), 3, 16), details=ruch, over=[spark] if spark else []), *straps)
 
 
 def d7():
@@ -109,7 +109,7 @@ def d7():
     t2 = G.skirt(760, 920, 92, 126, "a", "ruffle", 8, 8, 8)
     t1 = G.skirt(600, 780, 62, 96, "a", "ruffle", 6, 7, 8)
     bod = G.msym(G.bodice("square", 612, ease=5, flare=0, sleeved=False, strap=(262, 256), hem_curve=0))
-    return dress(7, C(t3, shade(c, 0.04), pat), C(t2, c, pat), C(t1, tint(c, 0.1), pat), C(bod, c, pat, details=[[(262, 490), (338, 490)]]))
+    return dress(7, C(t3, shade(c, 0.04), pat), C(t2, c, pat), C(t1, light(c, 0.1), pat), C(bod, c, pat, details=[[(262, 490), (338, 490)]]))
 
 
 def d8():
@@ -144,7 +144,7 @@ def d9():
     return dress(9, C(sl, "#ffffff"), C(sr, "#ffffff"), C(cl, "#ffffff", depth=3), C(cr, "#ffffff", depth=3), C(blouse, "#ffffff"),
                  C(collar_l, "#ffffff", depth=4), C(collar_r, "#ffffff", depth=4),
                  C(sk, c, pat, details=G.pleats(604, 970, 62, 140, 4, 10)), C(bib, c, pat), C(straps[0], c, pat, depth=4), C(straps[1], c, pat, depth=4),
-                 C(pocket, tint(c, 0.2), depth=4), *G.buttons(258, 496, 496, 1, "#ffffff", 4), *G.buttons(342, 496, 496, 1, "#ffffff", 4))
+                 C(pocket, light(c, 0.2), depth=4), *G.buttons(258, 496, 496, 1, "#ffffff", 4), *G.buttons(342, 496, 496, 1, "#ffffff", 4))
 
 
 def d10():
@@ -156,7 +156,7 @@ def d10():
     body = g.spline([(212, 500, 1), (250, 488), (300, 464), (330, 420, 1), (352, 426), (376, 444, 1), (380, 484), (374, 510, 1)]
                     + [(F.m(p[0]), p[1]) for p in left[1:-1]] + [(480, 1384, 1)] + list(reversed(hem)) + [(120, 1384, 1)] + list(reversed(left[1:-1])))
     spark = G.sparkles(g.bbox([body]), body, 40, "#E6DCFF", 6, 11)
-    flower = [Cut(g.flower(352, 434, 22, 6), tint(c, 0.45), depth=5), Cut(g.circle(352, 434, 8), PAL["gold"], depth=0)]
+    flower = [Cut(g.flower(352, 434, 22, 6), light(c, 0.45), depth=5), Cut(g.circle(352, 434, 8), PAL["gold"], depth=0)]
     folds = [[(250, 1100), (200, 1300)], [(300, 1120), (300, 1380)], [(350, 1100), (400, 1300)]]
     return dress(10, C(body, c, details=folds, over=[spark] if spark else []), *flower)
 

@@ -4,7 +4,8 @@ import math
 
 import geom as g
 import figure as F
-from paper import Cut, fill, stroke, dot, shade, tint, mix, El
+from common.colour import light, mix, shade
+from paper import Cut, fill, stroke, dot, El
 
 CX = F.CX
 
@@ -246,7 +247,7 @@ def ribbon_bow(cx, cy, s, color):
     tail = g.spline([(cx - 2, cy + 2, 1), (cx - s * 0.6, cy + s * 1.5, 1), (cx - s * 0.2, cy + s * 1.3), (cx + 2, cy + 3, 1)])
     parts = [Cut(tail, shade(color, 0.08), depth=4), Cut(g.mirror_poly(tail) if cx == 300 else g.translate(g.mirror_poly(tail), 2 * (cx - 300), 0), shade(color, 0.08), depth=4),
              Cut(loop, color, depth=5), Cut(g.mirror_poly(loop) if cx == 300 else g.translate(g.mirror_poly(loop), 2 * (cx - 300), 0), color, depth=5),
-             Cut(g.ellipse(cx, cy, s * 0.3, s * 0.36), tint(color, 0.15), depth=0)]
+             Cut(g.ellipse(cx, cy, s * 0.3, s * 0.36), light(color, 0.15), depth=0)]
     return parts
 
 

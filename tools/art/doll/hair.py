@@ -4,7 +4,8 @@ import math
 
 import geom as g
 import figure as F
-from paper import Cut, Piece, fill, stroke, tint, shade, mix, PAL
+from common.colour import PAL, light, mix, shade
+from paper import Cut, Piece, fill, stroke
 
 HC = (300.0, 256.0)   # centre of the hair dome
 RX, RY = 122.0, 132.0  # head radii the dome is measured from
@@ -56,7 +57,7 @@ def bumps(poly_pts, r, closed=True):
 
 def shine(poly, color, r0=150, r1=132, a0=205, a1=250, cy=HC[1], cx=300):
     band = g.arc_band(cx, cy, r0, r1, a0, a1)
-    return fill(g.intersect(band, poly), tint(color, 0.42), 0.85)
+    return fill(g.intersect(band, poly), light(color, 0.42), 0.85)
 
 
 def strands(poly, color, lines, width=3.0):
@@ -108,7 +109,7 @@ def bow(cx, cy, s, color, rot=0.0):
     return [Cut(tail_l, shade(color, 0.08), depth=6), Cut(tail_r, shade(color, 0.08), depth=6),
             Cut(loop_l, color, depth=8, details=[crease[0]], line_color=dark),
             Cut(loop_r, color, depth=8, details=[crease[1]], line_color=dark),
-            Cut(knot, tint(color, 0.1), depth=4)]
+            Cut(knot, light(color, 0.1), depth=4)]
 
 
 def scrunchie(cx, cy, rx, ry, color):

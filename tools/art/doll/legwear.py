@@ -3,7 +3,8 @@ import math
 
 import geom as g
 import figure as F
-from paper import (Cut, Piece, fill, stroke, dot, shade, tint, mix, PAL, pat_dots, pat_stripes, pat_motif, pat_argyle)
+from common.colour import PAL, SKIN, light, mix, shade
+from paper import Cut, Piece, fill, stroke, dot, pat_dots, pat_stripes, pat_motif, pat_argyle
 
 FOOT = [(x, y) for y, x in F.L["foot"]]   # outer ankle .. toe .. inner ankle
 
@@ -121,7 +122,7 @@ def shoe_4():
         boot = leg_foot(1240, 6)
         strap = fill(g.intersect(g.rect(230, 1296, 310, 1308), boot), shade(c, 0.2))
         buckle = fill(g.rrect(248, 1293, 260, 1311, 3), PAL["gold"])
-        cuff = fill(g.intersect(g.rect(220, 1230, 320, 1250), boot), tint(c, 0.25))
+        cuff = fill(g.intersect(g.rect(220, 1230, 320, 1250), boot), light(c, 0.25))
         return [C(boot, c, over=[cuff, strap, buckle], details=[[(272, 1260), (272, 1290)]]),
                 C(sole(1386, 1402, 240, 302, 6), shade(c, 0.35), depth=3)]
     return pair_piece("Shoes_4", 34, make)
@@ -212,7 +213,6 @@ def draw_shoes(n):
 
 # ------------------------------------------------------------------ socks and tights
 
-SKIN = PAL["skin"]
 
 
 def sock(top_y, ease=2.5):

@@ -4,9 +4,9 @@ Eyes, lips, brows and blush are printed on the face (no outline, no shadow of th
 earrings are little cut-outs of their own."""
 import geom as g
 import figure as F
-from paper import Cut, Piece, El, fill, stroke, dot, shade, tint, mix, PAL
+from common.colour import PAL, PLUM, light, mix, shade
+from paper import Cut, Piece, El, fill, stroke, dot
 
-PLUM = PAL["plum"]
 LASH = "#4A2C5E"
 
 
@@ -165,7 +165,7 @@ def brow_elements(left, st):
         for k in range(5):
             p, d = g.polyline_at(curve, 0.1 + k * 0.17)
             q = (p[0] - d[0] * 5 + 2, p[1] - 4)
-            els.append(stroke(_mpoly([p, q], left), tint(st.color, 0.25), 1.6))
+            els.append(stroke(_mpoly([p, q], left), light(st.color, 0.25), 1.6))
     return els
 
 
@@ -201,7 +201,7 @@ def lip_elements(kind, color, gloss=True, line=None, open_=False):
         teeth = g.intersect(g.rect(x - 22, y - 6, x + 22, y + 3), mouth)
         els.append(fill(teeth, "#ffffff"))
         tongue = g.intersect(g.ellipse(x, y + 15, 11, 6), mouth)
-        els.append(fill(tongue, tint(c, 0.2)))
+        els.append(fill(tongue, light(c, 0.2)))
         lip = g.spline([(x - 20, y - 4, 1), (x - 10, y - 8), (x, y - 6), (x + 10, y - 8), (x + 20, y - 4, 1), (x, y - 2)])
         els.append(fill(lip, c))
         els.append(stroke(g.spline([(x - 20, y - 4), (x - 12, y + 12), (x, y + 15), (x + 12, y + 12), (x + 20, y - 4)], False), c, 3.0))

@@ -4,48 +4,12 @@ A piece is a list of cuts plus loose elements, drawn over one soft shadow of its
 import math
 
 import geom as g
+from common.colour import SHADOW, WHITE, col, shade
 
-OUTLINE = "#ffffff"
+OUTLINE = WHITE
 OUTLINE_W = 5.0
-SHADOW = "#3b2a4a"
 SHADOW_OPACITY = 0.14
 SHADOW_DX, SHADOW_DY = 4.0, 6.0
-
-PAL = {
-    "pink": "#F7A8C4", "rose": "#E8739A", "lavender": "#C3A6E8", "violet": "#8E6CC8",
-    "mint": "#9FDEC4", "teal": "#4FB6A8", "peach": "#FFC9A3", "coral": "#FF8A80",
-    "sky": "#A9D4F5", "blue": "#5C9CE6", "butter": "#FFE49A", "gold": "#F5C04E",
-    "cream": "#FFF4EA", "beige": "#E9D3BC", "brown": "#9A6B4F", "plum": "#4A2C5E",
-    "white": "#FFFFFF", "skin": "#FCDCC8", "skin_shade": "#F2C1A8",
-}
-
-
-def rgb(c):
-    c = PAL.get(c, c).lstrip("#")
-    return tuple(int(c[i:i + 2], 16) for i in (0, 2, 4))
-
-
-def hexc(t):
-    return "#%02x%02x%02x" % tuple(max(0, min(255, int(round(v)))) for v in t)
-
-
-def mix(a, b, t):
-    a, b = rgb(a), rgb(b)
-    return hexc(tuple(a[i] + (b[i] - a[i]) * t for i in range(3)))
-
-
-def tint(c, t=0.45):
-    return mix(c, "#ffffff", t)
-
-
-def shade(c, t=0.22):
-    # darken towards plum so shades stay warm and never grey
-    return mix(c, "#4A2C5E", t)
-
-
-def col(c):
-    return hexc(rgb(c))
-
 
 # ---------------------------------------------------------------- elements
 
@@ -110,18 +74,23 @@ def path_d(polys, closed=True, dx=0.0, dy=0.0):
     return "".join(parts).replace(" -", "-")
 
 
+def paint(c):
+    """The doll's pictures write colours in lower case."""
+    return col(c).lower()
+
+
 def render(el, dx=0.0, dy=0.0):
     a = el.attrs
     style = []
     if el.kind == "line":
         style.append('fill="none"')
     else:
-        style.append('fill="%s"' % col(a.get("fill", "#000000")) if a.get("fill") else 'fill="none"')
+        style.append('fill="%s"' % paint(a.get("fill", "#000000")) if a.get("fill") else 'fill="none"')
         if a.get("evenodd"):
             style.append('fill-rule="evenodd"')
     if a.get("stroke"):
         style.append('stroke="%s" stroke-width="%s" stroke-linejoin="round" stroke-linecap="round"'
-                     % (col(a["stroke"]), _num(a.get("stroke_width", 2))))
+                     % (paint(a["stroke"]), _num(a.get("stroke_width", 2))))
         if a.get("dash"):
             style.append('stroke-dasharray="%s"' % a["dash"])
     if a.get("opacity", 1) < 1:

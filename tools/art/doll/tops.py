@@ -2,8 +2,9 @@
 import geom as g
 import figure as F
 import garment as G
-from paper import (Cut, Piece, fill, stroke, dot, shade, tint, mix, PAL, pat_dots, pat_motif, pat_stripes, pat_checks,
-                   pat_argyle, pat_multi)
+from common.colour import PAL, light, mix, shade
+from paper import (Cut, Piece, fill, stroke, dot, pat_dots, pat_motif, pat_stripes, pat_checks, pat_argyle,
+                   pat_multi)
 
 
 def C(poly, color, pattern=None, details=(), over=(), depth=14, seed=0):
@@ -80,7 +81,7 @@ def t5():
     neck = C(G.msym([(300, 446), (276, 436), (268, 412, 1), (250, 424), (254, 448), (300, 470)]), shade(c, 0.06), depth=6)
     return [Piece("Top_5_hood", 8).add(C(hood, shade(c, 0.12), depth=10)),
             top(5, C(sl, c), C(sr, c), C(cl, shade(c, 0.08), rib(c), depth=3), C(cr, shade(c, 0.08), rib(c), depth=3),
-                C(body, c), neck, C(pocket, tint(c, 0.12), depth=6, details=[[(262, 620), (250, 684)], [(338, 620), (350, 684)]]),
+                C(body, c), neck, C(pocket, light(c, 0.12), depth=6, details=[[(262, 620), (250, 684)], [(338, 620), (350, 684)]]),
                 band(700, 22, 12, shade(c, 0.08), rib(c)), *strings)]
 
 
@@ -106,8 +107,8 @@ def t7():
     ruffle = g.spline(g.sym([(300, 470), (250, 466), (206, 468), (186, 478, 1), (182, 500), (194, 526, 1), (212, 518), (230, 532, 1),
                              (250, 522), (270, 534, 1), (290, 524), (300, 530, 1)]))
     sl, sr = G.sleeve_pair(600, ease=8, flare=8)
-    return [top(7, C(body, c, pat_dots(tint(c, 0.25), 4, 22)), C(sl, c, pat_dots(tint(c, 0.25), 4, 22)),
-                C(sr, c, pat_dots(tint(c, 0.25), 4, 22)), C(ruffle, tint(c, 0.2), details=[[(210, 480), (300, 484), (390, 480)]]))]
+    return [top(7, C(body, c, pat_dots(light(c, 0.25), 4, 22)), C(sl, c, pat_dots(light(c, 0.25), 4, 22)),
+                C(sr, c, pat_dots(light(c, 0.25), 4, 22)), C(ruffle, light(c, 0.2), details=[[(210, 480), (300, 484), (390, 480)]]))]
 
 
 def t8():
@@ -145,7 +146,7 @@ def t10():
     """Sequin tube top: gold, strapless, cropped at the waist."""
     c = PAL["gold"]
     body = G.msym(G.bodice(top=[(300, 494), (262, 488), (232, 492)], hem_y=596, ease=3, flare=0, hem_curve=4))
-    seq = pat_multi(pat_dots(tint(c, 0.45), 4.5, 14), pat_dots(shade(c, 0.08), 2, 14, False))
+    seq = pat_multi(pat_dots(light(c, 0.45), 4.5, 14), pat_dots(shade(c, 0.08), 2, 14, False))
     return [top(10, C(body, c, seq, details=[[(232, 506), (300, 512), (368, 506)]]))]
 
 

@@ -1,7 +1,8 @@
 """Room building blocks shared by the rooms: walls, floors, windows, doors and the odd
 bits of clutter that a bare room starts with."""
-from kit import (F, S, Flat, dot, Piece, circle, dark, ellipse, light, line, linear, mix, poly,
-                 polyline, rect, rpoly, rrect, smooth, sparkle, band, radial)
+from common.colour import light, mix
+from kit import (F, S, Flat, dot, Piece, circle, dark, ellipse, line, linear, poly, polyline, rect, rpoly,
+                 rrect, smooth, sparkle, band, radial)
 
 W, H = 1800, 1400
 

@@ -6,50 +6,16 @@ a whole room, or scaled into a thumbnail with its outline kept at a readable wid
 The game's rasteriser draws paths, fills, strokes, opacity and userSpaceOnUse gradients
 only: shading and shadows are real shapes.
 """
-import colorsys
 import math
+
+from common import colour
+from common.colour import col, light
 
 # ---------------------------------------------------------------- colours
 
-PAL = {
-    "pink": "#F7A8C4", "rose": "#E8739A", "lavender": "#C3A6E8", "violet": "#8E6CC8",
-    "mint": "#9FDEC4", "teal": "#4FB6A8", "peach": "#FFC9A3", "coral": "#FF8A80",
-    "sky": "#A9D4F5", "blue": "#5C9CE6", "butter": "#FFE49A", "gold": "#F5C04E",
-    "cream": "#FFF4EA", "beige": "#E9D3BC", "brown": "#9A6B4F", "plum": "#4A2C5E",
-    "white": "#FFFFFF", "shadow": "#3B2A4A",
-}
-
-
-def rgb(c):
-    c = PAL.get(c, c).lstrip("#")
-    return tuple(int(c[i:i + 2], 16) for i in (0, 2, 4))
-
-
-def hexc(t):
-    return "#%02X%02X%02X" % tuple(max(0, min(255, int(round(v)))) for v in t)
-
-
-def col(c):
-    return hexc(rgb(c))
-
-
-def mix(a, b, t):
-    a, b = rgb(a), rgb(b)
-    return hexc(tuple(x + (y - x) * t for x, y in zip(a, b)))
-
-
-def light(c, t=0.35):
-    return mix(c, "#FFFFFF", t)
-
-
 def dark(c, t=0.18):
-    """A darker tone of the colour itself (a little richer, a hint of plum), never grey-black."""
-    r, g, b = [v / 255 for v in rgb(c)]
-    h, l, s = colorsys.rgb_to_hls(r, g, b)
-    l *= 1 - t
-    s = min(1.0, s * (1 + t * 0.5))
-    out = hexc(tuple(v * 255 for v in colorsys.hls_to_rgb(h, l, s)))
-    return mix(out, "#4A2C5E", t * 0.3)
+    """The rooms' darker tone: a touch less rich and a touch more plum than the UI's."""
+    return colour.dark(c, t, richer=0.5, plum=0.3)
 
 
 # ---------------------------------------------------------------- numbers and matrices

@@ -5,17 +5,16 @@ the rug under her feet, the dressing table and the door. Options come in three f
 that mix well: sweet pink, fresh mint and dreamy lavender."""
 import math
 
-from kit import (F, S, Flat, dot, Group, Path, Piece, band, bow, circle, dark, ellipse, fluffy,
-                 heart, light, line, linear, mix, pillow, poly, polyline, radial, rect, rpoly,
-                 rrect, scallop_rect, scatter, shade_of, smooth, sparkle, star)
+from common.colour import PINK, ROSE, MINT, TEAL, LAVENDER, VIOLET, CREAM, BUTTER, GOLD, PEACH, light, mix
+from kit import (F, S, Flat, dot, Group, Path, Piece, band, bow, circle, dark, ellipse, fluffy, heart, line,
+                 linear, pillow, poly, polyline, radial, rect, rpoly, rrect, scallop_rect, scatter, shade_of,
+                 smooth, sparkle, star)
 import blocks
 from blocks import slot
 
 FLOOR = 1000
 WIN_CX, WIN_TOP, WIN_W, WIN_H = 900, 262, 340, 400
 
-PINK, ROSE, MINT, TEAL, LAV, VIOLET = "#F7A8C4", "#E8739A", "#9FDEC4", "#4FB6A8", "#C3A6E8", "#8E6CC8"
-CREAM, BUTTER, GOLD, BEIGE, BROWN, PEACH = "#FFF4EA", "#FFE49A", "#F5C04E", "#E9D3BC", "#9A6B4F", "#FFC9A3"
 WOOD = "#E2BE96"
 
 
@@ -243,14 +242,14 @@ def bed_3():
     p.layer()
     crown = rpoly([(150, 1000), (150, 650), (220, 600), (285, 640), (360, 540), (435, 640), (500, 600),
                    (570, 650), (570, 1000)], [0, 30, 24, 20, 26, 20, 24, 30, 0])
-    p.part(crown, LAV)
+    p.part(crown, LAVENDER)
     inner = rpoly([(178, 1000), (178, 672), (222, 640), (290, 676), (360, 596), (430, 676), (498, 640),
                    (542, 672), (542, 1000)], [0, 22, 18, 16, 20, 16, 18, 22, 0])
-    p.add(F(inner, light(LAV, 0.3)))
-    p.add(F(band(inner, 560, 1000, 470, 560), light(LAV, 0.15)))
+    p.add(F(inner, light(LAVENDER, 0.3)))
+    p.add(F(band(inner, 560, 1000, 470, 560), light(LAVENDER, 0.15)))
     for (x, y) in [(240, 700), (300, 700), (360, 660), (420, 700), (480, 700), (270, 750), (330, 750),
                    (390, 750), (450, 750), (240, 800), (300, 800), (360, 800), (420, 800), (480, 800)]:
-        p.add(F(circle(x, y, 6), dark(LAV, 0.14)))
+        p.add(F(circle(x, y, 6), dark(LAVENDER, 0.14)))
     for (x, y) in [(220, 598), (360, 536), (500, 598)]:
         p.add(F(circle(x, y, 13), "#FFFFFF"))
         p.add(F(circle(x - 4, y - 4, 4), "#FFFFFF"))
@@ -276,7 +275,7 @@ def bed_3():
     # canopy and drapes
     p.layer()
     top = rrect(84, 312, 552, 34, 14)
-    p.part(top, LAV)
+    p.part(top, LAVENDER)
     val = scallop_rect(92, 336, 628, 386, 6, 18, r=6)
     p.part(val, "#D9C5F2")
     p.add(S(polyline([(92, 346), (628, 346)]), GOLD, 5))
@@ -408,7 +407,7 @@ def lamp_3():
     """A glowing crescent moon on a cloud, on a lavender nightstand."""
     p = Piece()
     p.floor_shadow(LAMP_CX, 1088, 96, 10)
-    nightstand(p, LAMP_CX, "#E6DAF7", LAV, GOLD, scallop=True)
+    nightstand(p, LAMP_CX, "#E6DAF7", LAVENDER, GOLD, scallop=True)
     p.layer()
     p.under(blocks.glow(LAMP_CX, 790, 150, "#FFE7A8", 0.55))
     cl = from_paths([circle(LAMP_CX - 40, 880, 24), circle(LAMP_CX - 6, 866, 32), circle(LAMP_CX + 34, 878, 26),
@@ -654,11 +653,11 @@ def curtains_3():
         pts = [(cx, ROD_Y), (cx - sgn * 140, ROD_Y), (cx - sgn * 130, ROD_Y + 80), (cx - sgn * 50, 600),
                (cx - sgn * 100, 800), (cx - sgn * 150, 950), (cx - sgn * 70, 968), (cx + sgn * 6, 956), (cx + sgn * 4, 600)]
         pan = rpoly(pts, [0, 20, 60, 60, 90, 40, 30, 20, 60])
-        p.part(pan, LAV)
+        p.part(pan, LAVENDER)
         for k in range(3):
-            p.add(S(smooth([(cx - sgn * (34 + k * 34), ROD_Y + 30), (cx - sgn * (14 + k * 12), 580)], closed=False), dark(LAV, 0.1), 5))
-            p.add(S(smooth([(cx - sgn * (14 + k * 14), 630), (cx - sgn * (30 + k * 40), 940)], closed=False), dark(LAV, 0.1), 5))
-        p.add(F(band(pan, ROD_Y, 1000, *((cx - 20, cx + 40) if sgn < 0 else (cx - 40, cx + 20))), light(LAV, 0.3)))
+            p.add(S(smooth([(cx - sgn * (34 + k * 34), ROD_Y + 30), (cx - sgn * (14 + k * 12), 580)], closed=False), dark(LAVENDER, 0.1), 5))
+            p.add(S(smooth([(cx - sgn * (14 + k * 14), 630), (cx - sgn * (30 + k * 40), 940)], closed=False), dark(LAVENDER, 0.1), 5))
+        p.add(F(band(pan, ROD_Y, 1000, *((cx - 20, cx + 40) if sgn < 0 else (cx - 40, cx + 20))), light(LAVENDER, 0.3)))
     p.layer(outline=4)
     for cx in (640 + 26, 1160 - 26):
         p.bar(smooth([(cx - 36, 590), (cx, 606), (cx + 36, 590)], closed=False), GOLD, 8)
@@ -752,7 +751,7 @@ def table_1():
     p.part(rrect(DT_CX - 140, 808, 20, 20, 4), GOLD)
     p.add(F(rect(DT_CX - 144, 838, 8, 30), "#FFFFFF", opacity=0.7))
     p.part(rpoly([(DT_CX + 110, 840), (DT_CX + 150, 840), (DT_CX + 146, 884), (DT_CX + 114, 884)], 6), "#C9DCEE")
-    for (dx, h, c) in ((-8, 40, ROSE), (4, 52, LAV), (14, 36, GOLD)):
+    for (dx, h, c) in ((-8, 40, ROSE), (4, 52, LAVENDER), (14, 36, GOLD)):
         p.bar(line((DT_CX + 130 + dx, 842), (DT_CX + 130 + dx * 1.6, 842 - h)), c, 6)
     p.part(heart(DT_CX + 74, 868, 42, 36), ROSE, shade=True)
     return p

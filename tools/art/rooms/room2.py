@@ -5,18 +5,17 @@ front, the tall sunny window behind the doll, the floor lamp and the bookshelf. 
 warm peach and coral, fresh teal and wood, sweet pink."""
 import math
 
-from kit import (F, S, Flat, Group, Path, Piece, band, circle, dark, ellipse, heart, light, line,
-                 linear, mix, pillow, poly, polyline, radial, rect, rpoly, rrect, scallop_rect,
-                 scatter, shade_of, light_of, smooth, sparkle, star)
+from common.colour import (PINK, ROSE, MINT, TEAL, LAVENDER, VIOLET, CREAM, BUTTER, GOLD, BEIGE, PEACH, CORAL,
+                           SKY, light, mix)
+from kit import (F, S, Flat, Group, Path, Piece, band, circle, dark, ellipse, heart, line, linear, pillow,
+                 poly, polyline, radial, rect, rpoly, rrect, scallop_rect, scatter, shade_of, light_of,
+                 smooth, sparkle, star)
 import blocks
 from blocks import slot
 
 FLOOR = 1000
 WIN_CX, WIN_TOP, WIN_W, WIN_H = 900, 250, 290, 500
 
-PINK, ROSE, MINT, TEAL, LAV, VIOLET = "#F7A8C4", "#E8739A", "#9FDEC4", "#4FB6A8", "#C3A6E8", "#8E6CC8"
-CREAM, BUTTER, GOLD, BEIGE, BROWN, PEACH = "#FFF4EA", "#FFE49A", "#F5C04E", "#E9D3BC", "#9A6B4F", "#FFC9A3"
-CORAL, SKY, BLUE = "#FF8A80", "#A9D4F5", "#5C9CE6"
 WOOD = "#DDB78E"
 TERRA = "#E79A76"
 
@@ -257,7 +256,7 @@ def sofa_3():
     p.part(rrect(256, 1000, 498, 20, 8), ROSE)
     p.layer()
     lo = heart(372, 868, 96, 86)
-    p.part(lo, LAV, shade=True, hl=True)
+    p.part(lo, LAVENDER, shade=True, hl=True)
     cu = pillow(640, 866, 104, 92, puff=0.06, rot=6)
     p.part(cu, "#FFFFFF", shade="#F6ECF1")
     p.add(S(pillow(640, 866, 78, 66, rot=6), PINK, 4, dash=(6, 8)))
@@ -573,7 +572,7 @@ def art_3():
 
 BS_CX = 1468
 
-BOOK_COLOURS = [CORAL, TEAL, BUTTER, PINK, SKY, LAV, MINT, PEACH, ROSE, "#FFFFFF"]
+BOOK_COLOURS = [CORAL, TEAL, BUTTER, PINK, SKY, LAVENDER, MINT, PEACH, ROSE, "#FFFFFF"]
 
 
 def book_row(p, x0, x1, y, seed, tall=(52, 80)):
@@ -601,7 +600,7 @@ def shelf_locked():
         p.add(F(rect(x + 16, top + 40, 6, 6).rotate(-3, x, top), "#B3ADC4"))
     p.layer()
     stacks = [(1300, [(120, 24, CORAL), (110, 22, SKY), (126, 26, BUTTER), (104, 20, TEAL)]),
-              (1560, [(110, 22, PINK), (124, 26, MINT), (100, 20, LAV)])]
+              (1560, [(110, 22, PINK), (124, 26, MINT), (100, 20, LAVENDER)])]
     for (x, st) in stacks:
         y = 1086
         for (w, h, c) in st:
@@ -684,7 +683,7 @@ def shelf_2():
     p.part(heart(cx + 16, 530, 28, 26), "#5BB78A")
     blocks.books(p, BS_CX + 40, 610, [(16, 56, CORAL), (18, 62, BUTTER), (14, 50, SKY)])
     # middle: books and a jar
-    blocks.books(p, BS_CX - 150, 770, [(18, 70, TEAL), (16, 64, PINK), (20, 74, PEACH), (16, 60, LAV), (18, 66, MINT)])
+    blocks.books(p, BS_CX - 150, 770, [(18, 70, TEAL), (16, 64, PINK), (20, 74, PEACH), (16, 60, LAVENDER), (18, 66, MINT)])
     p.part(rpoly([(BS_CX + 50, 706), (BS_CX + 110, 706), (BS_CX + 114, 770), (BS_CX + 46, 770)], 14), SKY, shade=True)
     p.add(F(rect(BS_CX + 54, 726, 56, 8), "#FFFFFF", opacity=0.7))
     # lower: woven baskets
@@ -732,7 +731,7 @@ def shelf_3():
     i2, j2 = cells[4]
     blocks.pot_plant(p, i2 + cw / 2, j2 + ch, 50, 46, "#FFFFFF", [(100, 48, 10), (70, 42, 10), (130, 42, 9)], "#5BB78A")
     k2, l2 = cells[5]
-    blocks.books(p, k2 + 12, l2 + ch, [(16, 80, LAV), (18, 92, TEAL), (16, 84, PEACH)])
+    blocks.books(p, k2 + 12, l2 + ch, [(16, 80, LAVENDER), (18, 92, TEAL), (16, 84, PEACH)])
     m2, n2 = cells[6]
     p.part(rrect(m2 + 8, n2 + 30, cw - 16, ch - 30, 12), BUTTER, shade=True)
     for k in range(3):

@@ -5,17 +5,15 @@ and the crystal chandelier over the doll, the jewellery stand, the velvet pouf i
 vanity mirror. Families: pink and gold glamour, fresh mint and light wood, lavender boudoir."""
 import math
 
-from kit import (F, S, Flat, dot, Group, Path, Piece, band, bow, circle, dark, ellipse, heart, light,
-                 line, linear, mix, pillow, poly, polyline, radial, rect, rpoly, rrect, scallop_rect,
-                 scatter, shade_of, light_of, smooth, sparkle, star)
+from common.colour import PINK, ROSE, MINT, TEAL, LAVENDER, BUTTER, GOLD, CORAL, SKY, light, mix
+from kit import (F, S, Flat, dot, Group, Path, Piece, band, bow, circle, dark, ellipse, heart, line, linear,
+                 pillow, poly, polyline, radial, rect, rpoly, rrect, scallop_rect, scatter, shade_of,
+                 light_of, smooth, sparkle, star)
 import blocks
 from blocks import slot
 
 FLOOR = 1000
 
-PINK, ROSE, MINT, TEAL, LAV, VIOLET = "#F7A8C4", "#E8739A", "#9FDEC4", "#4FB6A8", "#C3A6E8", "#8E6CC8"
-CREAM, BUTTER, GOLD, BEIGE, BROWN, PEACH = "#FFF4EA", "#FFE49A", "#F5C04E", "#E9D3BC", "#9A6B4F", "#FFC9A3"
-CORAL, SKY, BLUE = "#FF8A80", "#A9D4F5", "#5C9CE6"
 WOOD = "#E2C29C"
 WALL = "#F6E3F0"
 ARCH = (900, 330, 340, 670)  # centre x, top, width, height of the stage arch
@@ -124,7 +122,7 @@ def sconces():
 WR_CX = 300
 WR_FLOOR = 1086
 
-DRESS_COLOURS = [ROSE, SKY, BUTTER, LAV, MINT, CORAL, PINK]
+DRESS_COLOURS = [ROSE, SKY, BUTTER, LAVENDER, MINT, CORAL, PINK]
 
 
 def hanger(p, cx, y, color="#FFFFFF"):
@@ -183,7 +181,7 @@ def wardrobe_locked():
     dress(p, 420, 590, 150, "#D8C9C4", 2)
     # the heap
     p.layer()
-    heap = [(150, 1050, 90, 40, SKY), (250, 1040, 110, 50, PINK), (360, 1052, 100, 36, BUTTER), (300, 1004, 90, 40, LAV),
+    heap = [(150, 1050, 90, 40, SKY), (250, 1040, 110, 50, PINK), (360, 1052, 100, 36, BUTTER), (300, 1004, 90, 40, LAVENDER),
             (200, 1010, 70, 30, MINT), (400, 1014, 70, 28, CORAL)]
     for (x, y, w, h, c) in heap:
         q = smooth([(x - w, y + 10), (x - w * 0.6, y - h * 0.8), (x, y - h), (x + w * 0.7, y - h * 0.6), (x + w, y + 14),
@@ -236,7 +234,7 @@ def wardrobe_1():
     p.layer(outline=3)
     handbag(p, x0 + 80, y0 + 128, 70, 50, ROSE)
     handbag(p, WR_CX + 10, y0 + 128, 64, 46, "#FFFFFF")
-    handbag(p, x1 - 76, y0 + 128, 70, 54, LAV)
+    handbag(p, x1 - 76, y0 + 128, 70, 54, LAVENDER)
     p.layer(outline=0)
     p.add(S(line((x0 + 30, y0 + 176), (x1 - 30, y0 + 176)), GOLD, 7))
     p.layer(outline=3)
@@ -307,20 +305,20 @@ def wardrobe_3():
         p.part(rpoly([(x - 16, y1 - 6), (x + 16, y1 - 6), (x + 10, y1 + 34), (x - 10, y1 + 34)], 6), GOLD, shade=True)
     p.layer()
     body = Path().M(x0, y1).L(x0, y0 + 140).C(x0, y0 + 30, WR_CX - 120, y0, WR_CX, y0).C(WR_CX + 120, y0, x1, y0 + 30, x1, y0 + 140).L(x1, y1).Z()
-    p.part(body, LAV)
-    p.add(F(band(body, y0, y1, x1 - 36, x1 + 4), dark(LAV, 0.07)))
-    p.add(F(light_of(body, 0.12), light(LAV, 0.3)))
+    p.part(body, LAVENDER)
+    p.add(F(band(body, y0, y1, x1 - 36, x1 + 4), dark(LAVENDER, 0.07)))
+    p.add(F(light_of(body, 0.12), light(LAVENDER, 0.3)))
     for sgn in (-1, 1):
         xa, xb = (WR_CX - 170, WR_CX - 8) if sgn < 0 else (WR_CX + 8, WR_CX + 170)
         door = rrect(xa, y0 + 110, xb - xa, y1 - 170 - y0 - 110, (70 if sgn < 0 else 10, 10 if sgn < 0 else 70, 8, 8))
-        p.add(F(door, light(LAV, 0.2)))
+        p.add(F(door, light(LAVENDER, 0.2)))
         m = rrect(xa + 18, y0 + 132, xb - xa - 36, y1 - 210 - y0 - 132, (56 if sgn < 0 else 8, 8 if sgn < 0 else 56, 6, 6))
         p.add(F(m, linear(0, y0 + 130, 0, y1 - 200, [(0, "#E3F0FB"), (1, "#F1E6F8")])))
         mx = (xa + xb) / 2
         p.add(F(poly([(mx - 40, y1 - 260), (mx - 20, y1 - 260), (mx + 40, y0 + 200), (mx + 20, y0 + 200)]), "#FFFFFF", opacity=0.55))
         p.add(F(rrect(xb - 16 if sgn < 0 else xa + 6, (y0 + y1) / 2, 10, 60, 5), GOLD))
     # drawer at the bottom
-    p.add(F(rrect(x0 + 24, y1 - 140, x1 - x0 - 48, 110, 12), light(LAV, 0.2)))
+    p.add(F(rrect(x0 + 24, y1 - 140, x1 - x0 - 48, 110, 12), light(LAVENDER, 0.2)))
     p.add(F(rrect(WR_CX - 40, y1 - 92, 80, 14, 7), GOLD))
     # crest
     p.layer()
@@ -379,7 +377,7 @@ def shoes_locked():
     shoe(p, SR_CX + 60, 1086, BUTTER, 3, flip=True)
     p.layer(outline=4)
     q = rpoly([(SR_CX - 56, 1086), (SR_CX - 10, 1060), (SR_CX + 20, 1074), (SR_CX - 8, 1086)], 8)
-    p.part(q, LAV)
+    p.part(q, LAVENDER)
     return p
 
 
@@ -401,7 +399,7 @@ def shoes_1():
     shoe(p, x0 + 110, 860, GOLD, 0)
     shoe(p, x0 + 6, 950, SKY, 1)
     shoe(p, x0 + 106, 950, "#FFFFFF", 1)
-    shoe(p, x0 + 14, 1040, LAV, 3)
+    shoe(p, x0 + 14, 1040, LAVENDER, 3)
     shoe(p, x0 + 114, 1040, CORAL, 2)
     return p
 
@@ -502,7 +500,7 @@ def chandelier_2():
         for j in range(int(L / 22)):
             y = y0 + 14 + j * 22
             p.part(circle(x, y, 6 if j % 2 else 7), "#EDE4FA" if k % 2 else "#FFFFFF")
-        p.part(crystal(x, y0 + L + 10, 12), LAV)
+        p.part(crystal(x, y0 + L + 10, 12), LAVENDER)
     p.layer(outline=3)
     p.bar(Path().arc(CH_CX, 140, 156, 22, 0, 360, move=True).Z(), GOLD, 8)
     p.bar(Path().arc(CH_CX, 120, 96, 14, 0, 360, move=True).Z(), GOLD, 6)
@@ -574,13 +572,13 @@ def pouf_2():
     p = Piece()
     p.floor_shadow(PF_CX, PF_FLOOR, 110, 10)
     body = rrect(PF_CX - 100, PF_FLOOR - 150, 200, 150, 30)
-    p.part(body, LAV)
+    p.part(body, LAVENDER)
     for k in range(9):
         x = PF_CX - 88 + k * 22
-        p.add(S(line((x, PF_FLOOR - 110), (x, PF_FLOOR - 10)), dark(LAV, 0.08), 4))
-    p.add(F(rrect(PF_CX - 100, PF_FLOOR - 150, 200, 44, 22), light(LAV, 0.3)))
-    p.add(F(rect(PF_CX - 96, PF_FLOOR - 110, 192, 6), dark(LAV, 0.1)))
-    p.add(F(band(body, PF_FLOOR - 150, PF_FLOOR, PF_CX + 60, PF_CX + 110), dark(LAV, 0.06)))
+        p.add(S(line((x, PF_FLOOR - 110), (x, PF_FLOOR - 10)), dark(LAVENDER, 0.08), 4))
+    p.add(F(rrect(PF_CX - 100, PF_FLOOR - 150, 200, 44, 22), light(LAVENDER, 0.3)))
+    p.add(F(rect(PF_CX - 96, PF_FLOOR - 110, 192, 6), dark(LAVENDER, 0.1)))
+    p.add(F(band(body, PF_FLOOR - 150, PF_FLOOR, PF_CX + 60, PF_CX + 110), dark(LAVENDER, 0.06)))
     p.add(F(rect(PF_CX - 96, PF_FLOOR - 112, 192, 5), GOLD))
     # tassels hanging from the corners of the lid
     p.layer(outline=3)
@@ -659,7 +657,7 @@ def jewelry_1():
     p.part(ellipse(JS_CX, 912, 44, 10), GOLD)
     p.part(circle(JS_CX, 684, 12), GOLD)
     p.layer(outline=0)
-    for (sgn, y, L, c, b) in ((-1, 740, 70, "#FFFFFF", ROSE), (1, 760, 76, GOLD, SKY), (-1, 820, 60, "#FFFFFF", LAV), (1, 840, 56, GOLD, MINT)):
+    for (sgn, y, L, c, b) in ((-1, 740, 70, "#FFFFFF", ROSE), (1, 760, 76, GOLD, SKY), (-1, 820, 60, "#FFFFFF", LAVENDER), (1, 840, 56, GOLD, MINT)):
         necklace(p, JS_CX + sgn * L * 0.7, y - 4, 26, 60, c, b)
     p.layer(outline=3)
     for (x, y, c) in ((JS_CX - 60, 900, ROSE), (JS_CX + 56, 902, SKY)):
@@ -680,20 +678,20 @@ def jewelry_2():
     p.layer()
     for sgn, xe in ((-1, x0), (1, x1)):
         dr = rpoly([(xe, y0 + 30), (xe + sgn * 44, y0 + 40), (xe + sgn * 44, y0 + 270), (xe, y0 + 280)], 6)
-        p.part(dr, LAV)
+        p.part(dr, LAVENDER)
         p.add(F(rpoly([(xe + sgn * 8, y0 + 50), (xe + sgn * 36, y0 + 56), (xe + sgn * 36, y0 + 254), (xe + sgn * 8, y0 + 260)], 4),
                 linear(0, y0, 0, y0 + 280, [(0, "#E3F0FB"), (1, "#F1E6F8")])))
     p.layer()
     body = rrect(x0, y0, x1 - x0, y1 - y0, 12)
-    p.part(body, LAV)
+    p.part(body, LAVENDER)
     p.add(F(rrect(x0 + 14, y0 + 30, x1 - x0 - 28, 250, 6), "#F6EEFC"))
     for k in range(2):
         y = y0 + 294 + k * 40
-        p.add(F(rrect(x0 + 14, y, x1 - x0 - 28, 32, 6), light(LAV, 0.2)))
+        p.add(F(rrect(x0 + 14, y, x1 - x0 - 28, 32, 6), light(LAVENDER, 0.2)))
         p.add(F(circle(JS_CX, y + 16, 5), GOLD))
-    p.add(F(band(body, y0, y1, x1 - 20, x1), dark(LAV, 0.07)))
+    p.add(F(band(body, y0, y1, x1 - 20, x1), dark(LAVENDER, 0.07)))
     p.layer()
-    p.part(Path().M(x0 - 8, y0 + 10).C(x0, y0 - 40, x1, y0 - 40, x1 + 8, y0 + 10).Z(), dark(LAV, 0.04))
+    p.part(Path().M(x0 - 8, y0 + 10).C(x0, y0 - 40, x1, y0 - 40, x1 + 8, y0 + 10).Z(), dark(LAVENDER, 0.04))
     p.part(circle(JS_CX, y0 - 30, 12), GOLD)
     p.layer(outline=0)
     for k, (c, b) in enumerate(((GOLD, ROSE), ("#FFFFFF", SKY), (GOLD, MINT), ("#FFFFFF", BUTTER))):
@@ -703,7 +701,7 @@ def jewelry_2():
     for k in range(3):
         x = x0 + 40 + k * 30
         p.add(S(circle(x, y0 + 230, 9), GOLD, 4))
-        p.add(F(circle(x, y0 + 220, 5), [ROSE, SKY, LAV][k]))
+        p.add(F(circle(x, y0 + 220, 5), [ROSE, SKY, LAVENDER][k]))
     return p
 
 
@@ -751,7 +749,7 @@ def runway_2():
     """A white catwalk edged in lavender, with little lights along both sides."""
     p = Piece(outline=4)
     r = runway_shape(250, 340)
-    p.part(r, LAV)
+    p.part(r, LAVENDER)
     inner = runway_shape(206, 286, RW_TOP + 16, 1420)
     p.add(F(inner, "#FFFFFF"))
     p.add(F(band(inner, RW_TOP, 1420, RW_CX + 60, RW_CX + 200), "#F4EEFA"))
@@ -868,15 +866,15 @@ def mirror_3():
     body = rrect(VM_CX - 140, 900, 280, 148, 14)
     p.part(body, "#E6DAF7")
     for k in range(2):
-        p.add(F(rrect(VM_CX - 124, 924 + k * 58, 248, 48, 8), light(LAV, 0.2)))
+        p.add(F(rrect(VM_CX - 124, 924 + k * 58, 248, 48, 8), light(LAVENDER, 0.2)))
         p.add(F(rrect(VM_CX - 26, 942 + k * 58, 52, 10, 5), GOLD))
     p.add(F(band(body, 900, 1050, VM_CX + 110, VM_CX + 150), dark("#E6DAF7", 0.06)))
-    p.part(rrect(VM_CX - 150, 886, 300, 26, 10), LAV)
+    p.part(rrect(VM_CX - 150, 886, 300, 26, 10), LAVENDER)
     p.layer()
     panels = [(VM_CX - 150, 620, 96, 268), (VM_CX - 56, 560, 112, 328), (VM_CX + 54, 620, 96, 268)]
     for (x, y, w, h) in panels:
         pan = rrect(x, y, w, h, (w / 2, w / 2, 6, 6))
-        p.part(pan, LAV)
+        p.part(pan, LAVENDER)
     for (x, y, w, h) in panels:
         m = rrect(x + 12, y + 12, w - 24, h - 24, ((w - 24) / 2, (w - 24) / 2, 4, 4))
         p.add(F(m, linear(0, y, 0, y + h, [(0, "#E5F0FB"), (1, "#F4E8FA")])))

@@ -3,14 +3,13 @@ colours and accessories on a soft round backdrop. Everything is cut to the disc,
 picture is round without clip paths."""
 import math
 
-from svgkit import (Doc, Path, Sticker, circle, circle_poly, clip_path, dark, ellipse, fill, heart, light, line,
-                    mix, rounded_poly, rrect, smooth, sparkle, star, stroke)
+from common.colour import PLUM, SKIN, SKIN_SHADE, dark, light, mix
+from svgkit import (Doc, Path, Sticker, circle, circle_poly, clip_path, ellipse, fill, heart, line,
+                    rounded_poly, rrect, smooth, sparkle, star, stroke)
 
 S = 256
 CX, CY, R = 128, 128, 114
 DISC = circle_poly(CX, CY, R, 120)
-SKIN, SKIN_SH = "#FCDCC8", "#F2C1A8"
-PLUM = "#4A2C5E"
 
 
 def cut(p):
@@ -71,13 +70,13 @@ def eye(cx, cy, iris, flip=False, w=36, h=40):
 def face(p, look):
     iris = look.get("eyes", "#B07A5A")
     p.layer([(face_path(), SKIN), (circle(66, 138, 11), SKIN), (circle(190, 138, 11), SKIN)])
-    p.add(fill(ellipse(66, 140, 5, 6), SKIN_SH), fill(ellipse(190, 140, 5, 6), SKIN_SH),
-          fill(cut(smooth([(186, 112), (190, 142), (172, 178), (128, 196), (150, 180), (174, 150)])), SKIN_SH, opacity=0.6))
+    p.add(fill(ellipse(66, 140, 5, 6), SKIN_SHADE), fill(ellipse(190, 140, 5, 6), SKIN_SHADE),
+          fill(cut(smooth([(186, 112), (190, 142), (172, 178), (128, 196), (150, 180), (174, 150)])), SKIN_SHADE, opacity=0.6))
     brow = dark(look["hair"], 0.15)
     p.add(stroke(Path().M(86, 104).Q(100, 96, 114, 101), brow, 5), stroke(Path().M(142, 101).Q(156, 96, 170, 104), brow, 5))
     p.add(*eye(100, 134, iris), *eye(156, 134, iris, flip=True))
     p.add(fill(ellipse(88, 162, 13, 7), "#F7A8C4", opacity=0.55), fill(ellipse(168, 162, 13, 7), "#F7A8C4", opacity=0.55))
-    p.add(stroke(Path().M(125, 154).Q(128, 157, 131, 154), SKIN_SH, 3))
+    p.add(stroke(Path().M(125, 154).Q(128, 157, 131, 154), SKIN_SHADE, 3))
     if look.get("mouth") == "open":
         m = Path().M(114, 168).Q(128, 170, 142, 168).Q(140, 184, 128, 184).Q(116, 184, 114, 168).Z()
         p.add(fill(m, "#D0587F"), fill(Path().M(120, 178).Q(128, 172, 136, 178).Q(132, 184, 128, 184).Q(124, 184, 120, 178).Z(), "#F7A8C4"))
@@ -87,7 +86,7 @@ def face(p, look):
 
 def body(p, look):
     top = look.get("top", "pink")
-    p.layer([(rrect(114, 182, 28, 34, 8), SKIN_SH)], outline=0)
+    p.layer([(rrect(114, 182, 28, 34, 8), SKIN_SHADE)], outline=0)
     sh = Path().M(30, 260).C(36, 226, 70, 212, 110, 208).Q(128, 222, 146, 208).C(186, 212, 220, 226, 226, 260).Z()
     p.layer([(sh, top)])
     p.add(fill(cut(Path().M(110, 208).Q(128, 232, 146, 208).Q(128, 216, 110, 208).Z()), dark(top, 0.15)))

@@ -1,11 +1,11 @@
 """Icons: currencies, item types and the general glyphs of the screens (128 x 128)."""
 import math
 
-from svgkit import (Doc, Path, Sticker, circle, dark, ellipse, fill, gloss_arc, gloss_line, heart,
-                    light, line, rounded_poly, rrect, smooth, sparkle, star, stroke, mix)
+from common.colour import PLUM, dark, light, mix
+from svgkit import (Doc, Path, Sticker, circle, ellipse, fill, gloss_arc, gloss_line, heart, line,
+                    rounded_poly, rrect, smooth, sparkle, star, stroke)
 
 S = 128
-PLUM = "#4A2C5E"
 
 
 def doc_of(st, extra_before=(), extra_after=()):

@@ -6,10 +6,10 @@ SLICES holds the borders in (left, bottom, right, top) order.
 """
 import math
 
-from svgkit import (Doc, Path, Sticker, band, circle, dark, ellipse, fill, gloss_arc, heart, light, line, mix,
-                    rounded_poly, rrect, smooth, sparkle, star, stroke)
+from common.colour import PLUM, dark, light, mix
+from svgkit import (Doc, Path, Sticker, band, circle, ellipse, fill, gloss_arc, heart, line, rounded_poly,
+                    rrect, smooth, sparkle, star, stroke)
 
-PLUM = "#4A2C5E"
 SLICES = {}
 PIECES = {}
 

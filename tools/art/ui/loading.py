@@ -3,8 +3,9 @@ background (720 x 1560, covers tall screens) and the transition curtain."""
 import math
 import random
 
-from svgkit import (Doc, Path, Sticker, circle, dark, ellipse, fill, heart, light, line, mix, rounded_poly,
-                    rrect, smooth, sparkle, star, stroke)
+from common.colour import dark, light, mix
+from svgkit import (Doc, Path, Sticker, circle, ellipse, fill, heart, line, rounded_poly, rrect, smooth,
+                    sparkle, star, stroke)
 from icons import crown_parts
 
 W, H = 720, 1560

@@ -7,51 +7,7 @@ gradients only, so shading is done with real shapes, never with clips or filters
 """
 import math
 
-K = 0.5522847498  # cubic handle length for a quarter circle
-
-# ---------------------------------------------------------------- colours
-
-PAL = {
-    "pink": "#F7A8C4", "rose": "#E8739A", "lavender": "#C3A6E8", "violet": "#8E6CC8",
-    "mint": "#9FDEC4", "teal": "#4FB6A8", "peach": "#FFC9A3", "coral": "#FF8A80",
-    "sky": "#A9D4F5", "blue": "#5C9CE6", "butter": "#FFE49A", "gold": "#F5C04E",
-    "cream": "#FFF4EA", "beige": "#E9D3BC", "brown": "#9A6B4F", "plum": "#4A2C5E",
-    "white": "#FFFFFF", "skin": "#FCDCC8", "skin_shade": "#F2C1A8", "shadow": "#3B2A4A",
-}
-
-
-def rgb(c):
-    c = PAL.get(c, c).lstrip("#")
-    return tuple(int(c[i:i + 2], 16) for i in (0, 2, 4))
-
-
-def hexc(t):
-    return "#%02X%02X%02X" % tuple(max(0, min(255, int(round(v)))) for v in t)
-
-
-def mix(a, b, t):
-    a, b = rgb(a), rgb(b)
-    return hexc(tuple(x + (y - x) * t for x, y in zip(a, b)))
-
-
-def light(c, t=0.35):
-    return mix(c, "#FFFFFF", t)
-
-
-def dark(c, t=0.18):
-    """Darker tone of the same colour: less light, a touch more saturation, a hint of plum."""
-    import colorsys
-    r, g, b = [v / 255 for v in rgb(c)]
-    h, l, s = colorsys.rgb_to_hls(r, g, b)
-    l = l * (1 - t)
-    s = min(1.0, s * (1 + t * 0.6))
-    out = hexc(tuple(v * 255 for v in colorsys.hls_to_rgb(h, l, s)))
-    return mix(out, "#4A2C5E", t * 0.25)
-
-
-def col(c):
-    return hexc(rgb(c))
-
+from common.colour import col, dark, light
 
 # ---------------------------------------------------------------- numbers
 

@@ -2,11 +2,12 @@
 import math
 import random
 
-from svgkit import (Doc, Path, Sticker, band, circle, circle_poly, clip_path, poly_path, dark, ellipse, fill, gloss_arc,
-                    gloss_line, heart, light, line, mix, poly, rounded_poly, rrect, smooth, sparkle, star, stroke)
+from common.colour import PLUM, dark, light, mix
+from svgkit import (Doc, Path, Sticker, band, circle, circle_poly, clip_path, poly_path, ellipse, fill,
+                    gloss_arc, gloss_line, heart, line, poly, rounded_poly, rrect, smooth, sparkle, star,
+                    stroke)
 from icons import crown_parts
 
-PLUM = "#4A2C5E"
 B = 256
 W, H = 720, 1560
 
