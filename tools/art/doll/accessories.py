@@ -2,12 +2,11 @@
 backpacks behind at 4)."""
 import math
 
-import geom as g
+from common import poly as g
 import figure as F
 import garment as G
-from common.colour import PAL, light, mix, shade
-from paper import (Cut, Piece, El, fill, stroke, dot, pat_dots, pat_motif, pat_stripes, pat_checks, pat_multi,
-                   pat_argyle)
+from common.colour import PAL, light, shade
+from paper import Cut, Piece, El, fill, stroke, dot, pat_dots, pat_stripes, pat_checks, pat_argyle
 
 GOLD = PAL["gold"]
 SILVER = "#DDE6F2"
@@ -237,7 +236,7 @@ def ht_8():
     ear_l = g.spline([(210, 142, 1), (204, 72, 1), (266, 112, 1)])
     inner_l = g.spline([(218, 128, 1), (214, 92, 1), (250, 114, 1)])
     return hat(8, [C(ear_l, "#4A2C5E", depth=6, width=4, over=[fill(inner_l, PAL["pink"])]),
-                   C(g.mirror_poly(ear_l), "#4A2C5E", depth=6, width=4, over=[fill(g.mirror_poly(inner_l), PAL["pink"])]),
+                   C(F.mirror(ear_l), "#4A2C5E", depth=6, width=4, over=[fill(F.mirror(inner_l), PAL["pink"])]),
                    C(band, "#4A2C5E", depth=0, width=4), C(g.star(300, 108, 10, 0.45), PAL["butter"], depth=0, width=2.5)])
 
 

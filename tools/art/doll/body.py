@@ -1,8 +1,8 @@
 """Pinnet's body: legs, torso with arms and neck, ears and head, in one skin picture."""
-import geom as g
+from common import poly as g
 import figure as F
 from common.colour import SKIN, SKIN_SHADE
-from paper import Cut, Piece, stroke, fill
+from paper import Cut, Piece, fill
 
 SKIN_LINE = "#E9A98E"
 
@@ -19,7 +19,7 @@ def leg_poly(left=True):
     foot = [(x, y) for y, x in L["foot"]]
     pts = outer[:-1] + foot[:-1] + list(reversed(inner))[:-1] + [(inner[0][0] - 6, 760), (250, 735)]
     poly = g.spline(pts)
-    return poly if left else g.mirror_poly(poly)
+    return poly if left else F.mirror(poly)
 
 
 def torso_poly():
@@ -33,13 +33,13 @@ def torso_poly():
     half += [(inner[0][0], inner[0][1], 1)]
     half += [(x, y) for y, x in L["torso_side"][1:]]
     half += [(300, F.CROTCH)]
-    return g.spline(g.sym(half))
+    return g.spline(F.sym(half))
 
 
 def ear_poly(left=True):
     e = F.EAR
     poly = g.spline([(e["x"] + 6, 274), (e["x"] - 8, 276), (e["x"] - 14, 292), (e["x"] - 9, 312), (e["x"] + 2, e["lobe_y"] + 4), (e["x"] + 14, 312)])
-    return poly if left else g.mirror_poly(poly)
+    return poly if left else F.mirror(poly)
 
 
 def body_poly():
@@ -56,7 +56,7 @@ def body_poly():
     half += [(x, y) for y, x in L["foot"]][:-1]
     half += [(x, y) for y, x in reversed(L["leg_inner"])][:-1]
     half += [(300, L["crotch"] + 2, 1)]
-    return g.spline(g.sym(half))
+    return g.spline(F.sym(half))
 
 
 def bust_piece():
@@ -110,7 +110,7 @@ HAND_TOP = 806
 def hands_piece():
     """The hands again, above skirts and trousers (order 57), so they stay in sight beside wide
     skirts; the cut edge at the wrist has no outline, so the join does not show."""
-    from paper import outline as _outline, El, OUTLINE_W
+    from paper import El, OUTLINE_W
     poly = body_poly()
     out = []
     for left in (True, False):

@@ -1,9 +1,9 @@
 """Bottoms (order 40): shorts, trousers and skirts."""
-import geom as g
+from common import poly as g
 import figure as F
 import garment as G
-from common.colour import PAL, light, mix, shade
-from paper import Cut, Piece, fill, stroke, dot, pat_dots, pat_motif, pat_stripes, pat_checks, pat_multi
+from common.colour import PAL, light, shade
+from paper import Cut, Piece, fill, stroke, pat_dots, pat_motif, pat_stripes, pat_checks, pat_multi
 
 
 def C(poly, color, pattern=None, details=(), over=(), depth=14, seed=0):
@@ -99,7 +99,7 @@ def b8():
         p = g.rrect(218, 860, 256, 930, 6)
         flap = g.rrect(216, 852, 258, 872, 5)
         if not left:
-            p, flap = g.mirror_poly(p), g.mirror_poly(flap)
+            p, flap = F.mirror(p), F.mirror(flap)
         pockets += [C(p, shade(c, 0.06), depth=5), C(flap, shade(c, 0.12), depth=3)]
     cuffs = [C(G.cuff_leg(1284, 24, 14, 6), shade(c, 0.1), depth=3), C(G.cuff_leg(1284, 24, 14, 6, left=False), shade(c, 0.1), depth=3)]
     strings = [stroke([(292, 634), (288, 680)], "#ffffff", 3), stroke([(308, 634), (312, 680)], "#ffffff", 3)]

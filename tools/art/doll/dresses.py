@@ -1,9 +1,9 @@
 """Dresses (order 50): a bodice over a skirt, with sleeves, collars and trims as cuts."""
-import geom as g
+from common import poly as g
 import figure as F
 import garment as G
-from common.colour import PAL, light, mix, shade
-from paper import Cut, Piece, fill, stroke, dot, pat_dots, pat_motif, pat_stripes, pat_checks, pat_multi
+from common.colour import PAL, light, shade
+from paper import Cut, Piece, fill, stroke, pat_dots, pat_motif, pat_stripes, pat_checks
 
 
 def C(poly, color, pattern=None, details=(), over=(), depth=14, seed=0):
@@ -33,10 +33,10 @@ def d2():
     over = G.skirt(600, 1330, 58, 236, "gown", "scallop", 18, 5, 22)
     top = [(300, 488, 1), (280, 470), (258, 470), (238, 482), (228, 496)]
     bod = G.msym(G.bodice(top=top, hem_y=612, ease=2, flare=0, hem_pts=[(F.side(612) - 4, 612, 1), (270, 626), (300, 646, 1)]))
-    trim = stroke(g.spline(g.sym([(300, 488, 1), (280, 470), (258, 470), (238, 482), (228, 496)]), False), PAL["gold"], 4)
+    trim = stroke(g.spline(F.sym([(300, 488, 1), (280, 470), (258, 470), (238, 482), (228, 496)]), False), PAL["gold"], 4)
     puffs = [Cut(g.spline([(196, 474), (210, 462), (230, 470), (234, 494), (222, 512), (200, 508), (190, 492)]),
                  light(c, 0.35), depth=6)]
-    puffs.append(Cut(g.mirror_poly(puffs[0].poly), light(c, 0.35), depth=6))
+    puffs.append(Cut(F.mirror(puffs[0].poly), light(c, 0.35), depth=6))
     spark = G.sparkles(g.bbox([over]), over, 26, "#ffffff", 6, 7)
     return dress(2, C(under, PAL["lavender"], pat_motif("star", "#ffffff", 6, 46)), C(over, c, over=[spark] if spark else [],
                  details=[[(300, 640), (300, 1330)], [(250, 650), (190, 1300)], [(350, 650), (410, 1300)]]),

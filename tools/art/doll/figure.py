@@ -2,7 +2,7 @@
 import json
 import os
 
-import geom as g
+from common import poly as g
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 with open(os.path.join(HERE, "landmarks.json"), encoding="utf-8") as f:
@@ -56,9 +56,19 @@ def m(x):
     return 2 * CX - x
 
 
+def mirror(poly):
+    """The polygon mirrored about the doll's axis."""
+    return g.mirror_poly(poly, CX)
+
+
+def sym(half):
+    """A closed outline from its left half, symmetric about the doll's axis (see poly.sym)."""
+    return g.sym(half, CX)
+
+
 def head_outline():
     half = [tuple(p) for p in L["head"]["outline"]]
-    return g.spline(g.sym(half))
+    return g.spline(sym(half))
 
 
 def shoulder_pts():

@@ -2,16 +2,16 @@
 Shapes are built as the left half (viewer's left) and mirrored unless they are asymmetric."""
 import math
 
-import geom as g
+from common import poly as g
 import figure as F
-from common.colour import light, mix, shade
-from paper import Cut, fill, stroke, dot, El
+from common.colour import light, shade
+from paper import Cut, fill, dot
 
 CX = F.CX
 
 
 def msym(half):
-    return g.spline(g.sym(half))
+    return g.spline(F.sym(half))
 
 
 # ------------------------------------------------------------------ bodice
@@ -84,7 +84,7 @@ def sleeve(end_y, ease=6.0, puff=0.0, flare=0.0, cap_top=438, seam_x=240, bell_a
     ins = [p for p in reversed(inner) if p[1] > F.ARMPIT["y"] + 14]
     pts += ins + [(F.ARMPIT["x"] + 2, F.ARMPIT["y"] + 6, 1), (seam_x - 4, 472)]
     poly = g.spline(pts)
-    return poly if left else g.mirror_poly(poly)
+    return poly if left else F.mirror(poly)
 
 
 def sleeve_pair(*a, **k):
@@ -98,7 +98,7 @@ def cuff(end_y, ease=6.0, h=16, flare=0.0, extra=0.0, left=True):
     x0i = F.arm_in(y0) + ease + flare + extra + 1
     x1i = F.arm_in(y1) + ease + flare + extra + 1
     poly = g.spline([(x0o, y0, 1), (x0i, y0 + 4, 1), (x1i, y1 + 4, 1), (x1o, y1, 1)])
-    return poly if left else g.mirror_poly(poly)
+    return poly if left else F.mirror(poly)
 
 
 # ------------------------------------------------------------------ skirts
@@ -238,15 +238,15 @@ def collar_points(left=True, spread=1.0, point=True):
     pts = [(300, 434, 1), (274, 410), (262, 424), (248 - 8 * spread, 452 + 10 * spread, 1) if point else (246, 450),
            (276, 452), (298, 440, 1)]
     poly = g.spline(pts)
-    return poly if left else g.mirror_poly(poly)
+    return poly if left else F.mirror(poly)
 
 
 def ribbon_bow(cx, cy, s, color):
     """Small flat bow used on waists and necklines."""
     loop = g.spline([(cx, cy, 1), (cx - s * 0.9, cy - s * 0.7), (cx - s * 1.2, cy), (cx - s * 0.9, cy + s * 0.7)])
     tail = g.spline([(cx - 2, cy + 2, 1), (cx - s * 0.6, cy + s * 1.5, 1), (cx - s * 0.2, cy + s * 1.3), (cx + 2, cy + 3, 1)])
-    parts = [Cut(tail, shade(color, 0.08), depth=4), Cut(g.mirror_poly(tail) if cx == 300 else g.translate(g.mirror_poly(tail), 2 * (cx - 300), 0), shade(color, 0.08), depth=4),
-             Cut(loop, color, depth=5), Cut(g.mirror_poly(loop) if cx == 300 else g.translate(g.mirror_poly(loop), 2 * (cx - 300), 0), color, depth=5),
+    parts = [Cut(tail, shade(color, 0.08), depth=4), Cut(F.mirror(tail) if cx == 300 else g.translate(F.mirror(tail), 2 * (cx - 300), 0), shade(color, 0.08), depth=4),
+             Cut(loop, color, depth=5), Cut(F.mirror(loop) if cx == 300 else g.translate(F.mirror(loop), 2 * (cx - 300), 0), color, depth=5),
              Cut(g.ellipse(cx, cy, s * 0.3, s * 0.36), light(color, 0.15), depth=0)]
     return parts
 
@@ -275,4 +275,4 @@ def cuff_leg(hem_y, h, out, inn, left=True, top_y=None):
     pts = [(F.leg_out(y0) - out - 2, y0, 1), (min(299.0, F.leg_in(y0) + inn + 2), y0 + 3, 1),
            (min(299.0, F.leg_in(y1) + inn + 2), y1 + 4, 1), (F.leg_out(y1) - out - 2, y1, 1)]
     poly = g.spline(pts)
-    return poly if left else g.mirror_poly(poly)
+    return poly if left else F.mirror(poly)

@@ -2,9 +2,9 @@
 and clothes, order 65); ties, bows and buns are cuts of their own inside those pieces."""
 import math
 
-import geom as g
+from common import poly as g
 import figure as F
-from common.colour import PAL, light, mix, shade
+from common.colour import PAL, light, shade
 from paper import Cut, Piece, fill, stroke
 
 HC = (300.0, 256.0)   # centre of the hair dome
@@ -88,7 +88,7 @@ def pair(item, back_parts, front_parts, back_order=5, front_order=65):
 
 
 def msym(half):
-    return g.spline(g.sym(half))
+    return g.spline(F.sym(half))
 
 
 def mirror_lines(lines):
@@ -177,7 +177,7 @@ def style_2():
     lines = [[(340, 120), (300, 150), (240, 200), (200, 232)], [(360, 130), (320, 170), (270, 214)], [(380, 150), (400, 200), (414, 250)],
              [(220, 130), (196, 170), (180, 230)]]
     lock = g.spline([(184, 270), (204, 320), (220, 390), (240, 440), (250, 500), (250, 570), (240, 622, 1), (232, 570), (226, 500), (208, 450), (184, 400), (172, 320)])
-    lock_r = g.mirror_poly(lock)
+    lock_r = F.mirror(lock)
     ll = [[(194, 330), (226, 440), (240, 580)]]
     return pair(2, [hair_cut(back, shade(c, 0.08), mirror_lines([[(170, 340), (166, 520), (170, 680)]]))],
                 [hair_cut(lock, shade(c, 0.02), ll), hair_cut(lock_r, shade(c, 0.02), mirror_lines(ll)[1:]),
@@ -196,7 +196,7 @@ def style_3():
     wisp = g.spline([(196, 222), (186, 262), (190, 300), (198, 328, 1), (198, 290), (202, 250)])
     return pair(3, [hair_cut(tail, shade(c, 0.04), tl, {"r0": 178, "r1": 160, "a0": 280, "a1": 320, "cx": 360, "cy": 250}),
                     hair_cut(cap_back, shade(c, 0.08))],
-                [hair_cut(front, c, lines, {}), hair_cut(wisp, c), hair_cut(g.mirror_poly(wisp), c),
+                [hair_cut(front, c, lines, {}), hair_cut(wisp, c), hair_cut(F.mirror(wisp), c),
                  scrunchie(300, 100, 26, 15, PAL["coral"])])
 
 
@@ -212,7 +212,7 @@ def style_4():
     front = msym(fb)
     lines = mirror_lines([[(290, 120), (268, 160), (256, 210)], [(250, 124), (226, 160), (216, 210)]])
     parts_back = [hair_cut(tail, c, tl, {"r0": 120, "r1": 106, "a0": 200, "a1": 240, "cx": 230, "cy": 330}),
-                  hair_cut(g.mirror_poly(tail), c, mirror_lines(tl)[2:]), hair_cut(back, shade(c, 0.08))]
+                  hair_cut(F.mirror(tail), c, mirror_lines(tl)[2:]), hair_cut(back, shade(c, 0.08))]
     return pair(4, parts_back, [hair_cut(front, c, lines, {})] + bow(176, 224, 26, PAL["violet"], -15) + bow(424, 224, 26, PAL["violet"], 15))
 
 
@@ -236,11 +236,11 @@ def style_6():
     c = "#B5563E"
     outline_pts = [(300, 84), (236, 88), (184, 110), (148, 156), (128, 214), (122, 280), (126, 350), (120, 420), (136, 480), (170, 516),
                    (214, 520), (250, 500), (300, 496)]
-    back = g.spline(g.sym(bumps(outline_pts, 12, False)[:-1]))
+    back = g.spline(F.sym(bumps(outline_pts, 12, False)[:-1]))
     front_pts = [(300, 92), (240, 96), (194, 118), (164, 160), (150, 216), (150, 270), (158, 320), (176, 356)]
     fp = bumps(front_pts, 10, False)
     edge = [(186, 330), (190, 280, 1), (204, 250), (214, 226), (232, 236, 1), (246, 212), (268, 222, 1), (282, 200), (300, 208, 1)]
-    front = g.spline(g.sym(fp + edge))
+    front = g.spline(F.sym(fp + edge))
     curls = []
     for cx, cy in ((186, 160), (236, 122), (292, 114), (170, 230), (164, 300), (150, 400), (180, 470), (142, 340)):
         curls.append([(cx - 8, cy + 6), (cx - 9, cy - 4), (cx, cy - 9), (cx + 8, cy - 2), (cx + 3, cy + 6)])
@@ -285,7 +285,7 @@ def style_9():
     """Long soft waves with curtain bangs and locks on the shoulders."""
     c = "#F0C27A"
     side = waves((150, 300), (146, 720), 10, 5)
-    back = g.spline(g.sym([(300, 100)] + arc(30, 28, 270, 182)[1:] + side + [(170, 744, 1), (200, 730), (232, 748, 1), (300, 740)]))
+    back = g.spline(F.sym([(300, 100)] + arc(30, 28, 270, 182)[1:] + side + [(170, 744, 1), (200, 730), (232, 748, 1), (300, 740)]))
     front = msym([(300, 104)] + arc(22, 16, 270, 186)[1:] + [(170, 280), (178, 330), (190, 300), (192, 262), (206, 226), (232, 200), (264, 180),
                                                             (290, 160), (300, 148, 1)])
     lock = g.spline([(180, 290)] + waves((196, 330), (250, 640), 9, 4) + [(236, 676, 1)] + list(reversed(waves((180, 340), (226, 640), 9, 4)))[1:])
@@ -293,7 +293,7 @@ def style_9():
     lines = mirror_lines([[(292, 114), (250, 150), (212, 200)], [(260, 112), (214, 140), (186, 200), (178, 250)]])
     bl = mirror_lines([[(166, 320), (160, 500), (170, 700)], [(190, 360), (190, 520)]])
     return pair(9, [hair_cut(back, shade(c, 0.08), bl)],
-                [hair_cut(lock, shade(c, 0.03), ll), hair_cut(g.mirror_poly(lock), shade(c, 0.03), mirror_lines(ll)[1:]),
+                [hair_cut(lock, shade(c, 0.03), ll), hair_cut(F.mirror(lock), shade(c, 0.03), mirror_lines(ll)[1:]),
                  hair_cut(front, c, lines, {})])
 
 
@@ -318,7 +318,7 @@ def style_11():
     """Two big puffs with baby hairs."""
     c = "#5A3A2E"
     puff = g.spline(bumps(g.ellipse(198, 128, 64, 58, 0, 12), 7))
-    back = g.spline(bumps(g.sym([(300, 110)] + arc(20, 18, 270, 180)[1:] + [(166, 300), (190, 334), (240, 344), (300, 346)])[:-1], 5, True))
+    back = g.spline(bumps(F.sym([(300, 110)] + arc(20, 18, 270, 180)[1:] + [(166, 300), (190, 334), (240, 344), (300, 346)])[:-1], 5, True))
     front = msym([(300, 112)] + arc(14, 12, 270, 186)[1:] + [(176, 264), (188, 292, 1), (194, 254), (204, 214), (226, 188), (262, 172), (300, 168)])
     baby = [[(206, 214), (198, 230), (208, 240), (214, 230)], [(246, 180), (256, 190), (268, 182)]]
     tex = []
@@ -326,7 +326,7 @@ def style_11():
         tex.append([(cx - 7, cy + 4), (cx, cy - 6), (cx + 7, cy + 3)])
     band = Cut(g.spline([(240, 168), (238, 150), (250, 150), (262, 160)]), PAL["coral"], depth=0)
     return pair(11, [hair_cut(puff, c, tex, {"r0": 66, "r1": 54, "a0": 200, "a1": 250, "cx": 198, "cy": 128}),
-                     hair_cut(g.mirror_poly(puff), c, mirror_lines(tex)[len(tex):]), hair_cut(back, shade(c, 0.08))],
+                     hair_cut(F.mirror(puff), c, mirror_lines(tex)[len(tex):]), hair_cut(back, shade(c, 0.08))],
                 [hair_cut(front, c, mirror_lines(baby), {}), Cut(g.ellipse(236, 150, 14, 9, -30), PAL["coral"], depth=3),
                  Cut(g.ellipse(364, 150, 14, 9, 30), PAL["coral"], depth=3)])
 
@@ -335,7 +335,7 @@ def style_12():
     """Half-up long hair with a bow on the crown."""
     c = "#C08A5B"
     side = waves((152, 310), (150, 640), 6, 3)
-    back = g.spline(g.sym([(300, 106)] + arc(24, 22, 270, 182)[1:] + side + [(172, 664, 1), (210, 648), (240, 664, 1), (300, 660)]))
+    back = g.spline(F.sym([(300, 106)] + arc(24, 22, 270, 182)[1:] + side + [(172, 664, 1), (210, 648), (240, 664, 1), (300, 660)]))
     front = g.spline([(300, 104)] + arc(18, 14, 270, 186)[1:] + [(172, 268), (184, 320, 1), (190, 270), (198, 236), (226, 226), (256, 214),
                       (290, 192), (318, 170), (334, 160, 1), (352, 176), (382, 200), (404, 240), (414, 270), (416, 320, 1), (428, 270)]
                      + list(reversed(arc(18, 14, 270, 354)[1:])))
@@ -354,9 +354,9 @@ def style_13():
                                                             (300, 224)])
     lines = mirror_lines([[(300, 118), (292, 170), (288, 218)], [(262, 118), (248, 170), (244, 218)], [(226, 130), (210, 180), (206, 220)]])
     wrap = [[(180, 100), (210, 90), (240, 104)], [(178, 124), (214, 134), (246, 122)]]
-    return pair(13, [hair_cut(tailbits, shade(c, 0.06)), hair_cut(g.mirror_poly(tailbits), shade(c, 0.06)), hair_cut(back, shade(c, 0.1))],
+    return pair(13, [hair_cut(tailbits, shade(c, 0.06)), hair_cut(F.mirror(tailbits), shade(c, 0.06)), hair_cut(back, shade(c, 0.1))],
                 [hair_cut(bun, c, wrap, {"r0": 44, "r1": 34, "a0": 200, "a1": 250, "cx": 212, "cy": 116}),
-                 hair_cut(g.mirror_poly(bun), c, mirror_lines(wrap)[2:]),
+                 hair_cut(F.mirror(bun), c, mirror_lines(wrap)[2:]),
                  hair_cut(front, c, lines, {}),
                  Cut(g.star(248, 142, 11, 0.45), PAL["butter"], depth=3), Cut(g.star(352, 142, 11, 0.45), PAL["butter"], depth=3)])
 

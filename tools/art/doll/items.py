@@ -1,7 +1,6 @@
 """The item catalogue: which pictures make up each visual, and how its thumbnail is framed."""
 import importlib
 
-import figure as F
 from item_types import Item, COUNTS, DEFAULTS, MAKEUPS, OUTFITS
 import body as body_mod
 

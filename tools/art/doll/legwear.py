@@ -1,7 +1,5 @@
 """Socks (order 30) and shoes (order 34), drawn for the left foot and mirrored."""
-import math
-
-import geom as g
+from common import poly as g
 import figure as F
 from common.colour import PAL, SKIN, light, mix, shade
 from paper import Cut, Piece, fill, stroke, dot, pat_dots, pat_stripes, pat_motif, pat_argyle
@@ -51,7 +49,7 @@ def pair_piece(name, order, make):
 def mirror_part(part):
     import paper
     if isinstance(part, Cut):
-        c = Cut(g.mirror_poly(part.poly), part.color, pattern=part.pattern, shade_amt=part.shade_amt, light=part.light, depth=part.depth,
+        c = Cut(F.mirror(part.poly), part.color, pattern=part.pattern, shade_amt=part.shade_amt, light=part.light, depth=part.depth,
                 details=[mirror_line(d) if not isinstance(d, paper.El) else mirror_el(d) for d in part.details], width=part.width,
                 seed=part.seed + 1, shadow=part.shadow, line_color=part.line_color, shade_color=part.shade_color,
                 light_amt=part.light_amt, over=[mirror_el(e) for e in part.over])
@@ -229,7 +227,7 @@ def tights_poly(ease=1.5):
     for y in (1260, 1220, 1140, 1090, 1045, 1000, 900, 850):
         half.append((F.leg_in(y) + ease, y))
     half.append((300, F.CROTCH + 4, 1))
-    return g.spline(g.sym(half))
+    return g.spline(F.sym(half))
 
 
 def frill(y, ease=4.0, h=14, color="#ffffff", left=True):
@@ -242,7 +240,7 @@ def frill(y, ease=4.0, h=14, color="#ffffff", left=True):
         x = x1 + (x0 - x1) * t
         pts.append((x, y + h / 2 + (5 if i % 2 else 0), 0 if i % 2 else 1))
     poly = g.spline(pts)
-    return poly if left else g.mirror_poly(poly)
+    return poly if left else F.mirror(poly)
 
 
 def socks_1():

@@ -2,10 +2,10 @@
 
 Eyes, lips, brows and blush are printed on the face (no outline, no shadow of their own);
 earrings are little cut-outs of their own."""
-import geom as g
+from common import poly as g
 import figure as F
-from common.colour import PAL, PLUM, light, mix, shade
-from paper import Cut, Piece, El, fill, stroke, dot
+from common.colour import PAL, light, mix, shade
+from paper import Cut, Piece, fill, stroke, dot
 
 LASH = "#4A2C5E"
 

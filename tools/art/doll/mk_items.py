@@ -2,7 +2,6 @@
 import figure as F
 from item_types import Item
 from makeup import EyeStyle, BrowStyle, eyes_piece, brows_piece, lips_piece, blush_piece, earring_piece
-from common.colour import PAL
 
 EYES = {
     0: EyeStyle(w=50, h=52),

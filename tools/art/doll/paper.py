@@ -3,7 +3,7 @@ left, a shade on the lower right, detail lines in a darker tone and a white outl
 A piece is a list of cuts plus loose elements, drawn over one soft shadow of its silhouette."""
 import math
 
-import geom as g
+from common import poly as g
 from common.colour import SHADOW, WHITE, col, shade
 
 OUTLINE = WHITE

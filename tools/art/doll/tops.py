@@ -1,8 +1,8 @@
 """Tops (order 45; a hood lies behind the body at order 8)."""
-import geom as g
+from common import poly as g
 import figure as F
 import garment as G
-from common.colour import PAL, light, mix, shade
+from common.colour import PAL, light, shade
 from paper import (Cut, Piece, fill, stroke, dot, pat_dots, pat_motif, pat_stripes, pat_checks, pat_argyle,
                    pat_multi)
 
@@ -104,7 +104,7 @@ def t7():
     body = G.msym(G.bodice(top=top_edge, hem_y=672, ease=6, flare=10))
     ruffle_pts = [(300, 470), (250, 466), (206, 468), (186, 478, 1)]
     ruffle = G.msym(ruffle_pts + [(182, 510), (190, 524, 1)] + [(190 + i * 18, 524 + (8 if i % 2 else 0), 0 if i % 2 else 1) for i in range(1, 7)] + [(300, 520)])
-    ruffle = g.spline(g.sym([(300, 470), (250, 466), (206, 468), (186, 478, 1), (182, 500), (194, 526, 1), (212, 518), (230, 532, 1),
+    ruffle = g.spline(F.sym([(300, 470), (250, 466), (206, 468), (186, 478, 1), (182, 500), (194, 526, 1), (212, 518), (230, 532, 1),
                              (250, 522), (270, 534, 1), (290, 524), (300, 530, 1)]))
     sl, sr = G.sleeve_pair(600, ease=8, flare=8)
     return [top(7, C(body, c, pat_dots(light(c, 0.25), 4, 22)), C(sl, c, pat_dots(light(c, 0.25), 4, 22)),
@@ -132,7 +132,7 @@ def t9():
     half = [(266, 412), (256, 428), (232, 436), (207, 447), (203, 468), (216, 492), (F.ARMPIT["x"] - 7, F.ARMPIT["y"] + 4, 1)]
     half += [(F.side(y) - 11, y) for y in (530, 572, 612, 655)] + [(F.side(704) - 13, 704, 1), (276, 712, 1), (278, 560), (272, 440)]
     left = g.spline(half)
-    right = g.mirror_poly(left)
+    right = F.mirror(left)
     sl, sr = G.sleeve_pair(790, ease=11)
     cl, cr = G.cuff(800, 8, 18), G.cuff(800, 8, 18, left=False)
     knit = rib(c)
@@ -157,7 +157,7 @@ def t11():
     half = [(266, 414), (256, 428), (232, 436), (207, 447), (203, 468), (216, 492), (F.ARMPIT["x"] - 8, F.ARMPIT["y"] + 4, 1)]
     half += [(F.side(y) - 11, y) for y in (530, 572, 612)] + [(F.side(660) - 11, 660, 1), (282, 664, 1), (282, 520), (270, 440)]
     left = g.spline(half)
-    right = g.mirror_poly(left)
+    right = F.mirror(left)
     sl, sr = G.sleeve_pair(770, ease=11)
     cl, cr = G.cuff(774, 10, 24, 2), G.cuff(774, 10, 24, 2, left=False)
     stitch = dict(color="#DDEBFA", width=2, dash="5 4")

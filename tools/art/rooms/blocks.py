@@ -1,8 +1,8 @@
 """Room building blocks shared by the rooms: walls, floors, windows, doors and the odd
 bits of clutter that a bare room starts with."""
 from common.colour import light, mix
-from kit import (F, S, Flat, dot, Piece, circle, dark, ellipse, line, linear, poly, polyline, rect, rpoly,
-                 rrect, smooth, sparkle, band, radial)
+from common.path import Path, band, circle, line, polygon, rect, rounded_poly, rrect, smooth
+from kit import F, S, Flat, dot, Piece, dark, linear, radial
 
 W, H = 1800, 1400
 
@@ -165,9 +165,9 @@ def window(cx, top, w, h, frame="#FFFFFF", arch=True, panes=(2, 2), sill=True, s
     p.add(F(cloud(x0 + w * 0.3, top + h * 0.36, w * 0.12), "#FFFFFF", opacity=0.9))
     p.add(F(cloud(x0 + w * 0.74, top + h * 0.22, w * 0.08), "#FFFFFF", opacity=0.8))
     # glass shine
-    p.add(F(poly([(x0 + w * 0.1, top + h * 0.95), (x0 + w * 0.22, top + h * 0.95),
+    p.add(F(polygon([(x0 + w * 0.1, top + h * 0.95), (x0 + w * 0.22, top + h * 0.95),
                   (x0 + w * 0.55, top + h * 0.12), (x0 + w * 0.43, top + h * 0.12)]), "#FFFFFF", opacity=0.22))
-    p.add(F(poly([(x0 + w * 0.26, top + h * 0.95), (x0 + w * 0.3, top + h * 0.95),
+    p.add(F(polygon([(x0 + w * 0.26, top + h * 0.95), (x0 + w * 0.3, top + h * 0.95),
                   (x0 + w * 0.63, top + h * 0.12), (x0 + w * 0.59, top + h * 0.12)]), "#FFFFFF", opacity=0.22))
     # muntins
     cols, rows = panes
@@ -193,7 +193,6 @@ def arch_shape(x, y, w, h, arch):
     if not arch:
         return rrect(x, y, w, h, 10)
     r = w / 2
-    from kit import Path
     p = Path().M(x, y + h).L(x, y + r)
     p.arc(x + r, y + r, r, r, 180, 360, move=False)
     p.L(x + w, y + h).Z()
@@ -241,13 +240,13 @@ def carton(p, x, y, w, h, flaps=False, tilt=0, marks=True, tone=CARD):
     if marks:
         # "this side up" arrows
         ax, ay = x + w * 0.25, y + h * 0.68
-        arr = poly([(ax, ay - 18), (ax + 12, ay - 4), (ax + 4, ay - 4), (ax + 4, ay + 14),
+        arr = polygon([(ax, ay - 18), (ax + 12, ay - 4), (ax + 4, ay - 4), (ax + 4, ay + 14),
                     (ax - 4, ay + 14), (ax - 4, ay - 4), (ax - 12, ay - 4)])
         p.add(F(arr.rotate(tilt, x + w / 2, y + h), dark(tone, 0.22), opacity=0.75))
         p.add(F(arr.move(28, 0).rotate(tilt, x + w / 2, y + h), dark(tone, 0.22), opacity=0.75))
     if flaps:
-        fl = poly([(x + 2, y + 2), (x - 26, y - 34), (x + w * 0.45, y - 26), (x + w * 0.5, y + 2)])
-        fr = poly([(x + w * 0.5, y + 2), (x + w * 0.55, y - 30), (x + w + 24, y - 40), (x + w - 2, y + 2)])
+        fl = polygon([(x + 2, y + 2), (x - 26, y - 34), (x + w * 0.45, y - 26), (x + w * 0.5, y + 2)])
+        fr = polygon([(x + w * 0.5, y + 2), (x + w * 0.55, y - 30), (x + w + 24, y - 40), (x + w - 2, y + 2)])
         return fl.rotate(tilt, x + w / 2, y + h), fr.rotate(tilt, x + w / 2, y + h)
     return None
 
@@ -298,6 +297,6 @@ def pot_plant(p, cx, y_bottom, pot_w, pot_h, pot_color, leaves, leaf_color):
         p.part(leaf, leaf_color)
         p.add(S(line((bx, by), (tx * 0.85 + bx * 0.15, ty * 0.85 + by * 0.15)), dark(leaf_color, 0.2), 3, opacity=0.6))
     p.layer()
-    pot = rpoly([(cx - pot_w / 2, top), (cx + pot_w / 2, top), (cx + pot_w * 0.36, y_bottom), (cx - pot_w * 0.36, y_bottom)], 8)
+    pot = rounded_poly([(cx - pot_w / 2, top), (cx + pot_w / 2, top), (cx + pot_w * 0.36, y_bottom), (cx - pot_w * 0.36, y_bottom)], 8)
     p.part(pot, pot_color, shade=True)
     p.add(F(rrect(cx - pot_w / 2 - 4, top - 4, pot_w + 8, 18, 6), light(pot_color, 0.2)))

@@ -25,7 +25,10 @@ sys.path.insert(0, HERE)
 sys.path.insert(1, os.path.dirname(HERE))
 
 import kit  # noqa: E402
-from kit import Doc, m_mul, m_scale, m_translate  # noqa: E402
+from kit import Doc  # noqa: E402
+from common import affine  # noqa: E402
+from common.path import rect, rrect  # noqa: E402
+from common.svg import num  # noqa: E402
 from common import output  # noqa: E402
 from common.output import ASSETS  # noqa: E402
 
@@ -47,7 +50,7 @@ def box_of(look):
 def cropped_svg(look):
     x0, y0, x1, y1 = box_of(look)
     doc = Doc(x1 - x0, y1 - y0)
-    doc.add(look.elements(m_translate(-x0, -y0)))
+    doc.add(look.elements(affine.translate(-x0, -y0)))
     return doc.svg()
 
 
@@ -99,7 +102,7 @@ def strip_svg(room, x0, x1):
             if e is None:
                 continue
         els.append(e)
-    doc.add([e.transform(m_translate(-a, 0), 1) for e in els])
+    doc.add([e.transform(affine.translate(-a, 0), 1) for e in els])
     return doc.svg()
 
 
@@ -115,12 +118,12 @@ def image_node(name, look, sprite, active):
     return {
         "name": name,
         "active": active,
-        "rect": {"anchor": "center", "pos": [num(cx - W / 2), num(H / 2 - cy)], "size": [x1 - x0, y1 - y0]},
+        "rect": {"anchor": "center", "pos": [json_number(cx - W / 2), json_number(H / 2 - cy)], "size": [x1 - x0, y1 - y0]},
         "components": [{"type": "Image", "sprite": "art/rooms/" + sprite, "raycastTarget": False}],
     }
 
 
-def num(v):
+def json_number(v):
     return int(v) if float(v).is_integer() else round(v, 1)
 
 
@@ -198,10 +201,10 @@ def state_of(room, want):
 
 def tile():
     t = kit.Flat()
-    r = kit.rrect(10, 10, THUMB - 20, THUMB - 20, 44)
+    r = rrect(10, 10, THUMB - 20, THUMB - 20, 44)
     t.add(kit.F(r.move(3, 5), "shadow", opacity=0.10))
     t.add(kit.F(r, kit.linear(0, 10, 0, THUMB - 10, [(0, "#FFF8F1"), (1, "#FBE4EC")])))
-    t.add(kit.F(kit.rrect(24, 22, THUMB - 48, 70, 30), "#FFFFFF", opacity=0.45))
+    t.add(kit.F(rrect(24, 22, THUMB - 48, 70, 30), "#FFFFFF", opacity=0.45))
     t.add(kit.S(r, "#FFFFFF", 6))
     return t
 
@@ -213,7 +216,7 @@ def thumb_svg(look):
     s = min(196 / w, 184 / h)
     cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
     tx, ty = THUMB / 2, THUMB / 2 + 2
-    m = m_mul(m_translate(tx, ty), m_mul(m_scale(s), m_translate(-cx, -cy)))
+    m = affine.mul(affine.translate(tx, ty), affine.mul(affine.scale(s), affine.translate(-cx, -cy)))
     doc = Doc(THUMB, THUMB)
     doc.add(tile().elements())
     doc.add(look.elements(m, outline=3.5, width_scale=max(s, 0.45)))
@@ -229,12 +232,12 @@ def story_svg(room):
     st = room["story"]
     x0, y0, w = st["crop"]
     s = SW / w
-    m = m_mul(m_scale(s), m_translate(-x0, -y0))
+    m = affine.mul(affine.scale(s), affine.translate(-x0, -y0))
     doc = Doc(SW, SH)
     els = [e.transform(m, max(s, 0.5)) for e in compose(room, st["state"])]
     doc.add(els)
     warm = kit.Flat()
-    warm.add(kit.F(kit.rect(0, 0, SW, SH), kit.radial(SW * st.get("glow", 0.5), SH * 0.3, SW * 0.75,
+    warm.add(kit.F(rect(0, 0, SW, SH), kit.radial(SW * st.get("glow", 0.5), SH * 0.3, SW * 0.75,
                                                      [(0, "#FFE9B8", 0.0), (0.55, "#FFD9A0", 0.10), (1, "#E8739A", 0.28)])))
     for (x, y, r) in st.get("sparkles", []):
         warm.add(kit.F(kit.sparkle(x, y, r), "#FFFFFF", opacity=0.9))
@@ -260,7 +263,7 @@ def doll_group():
     fx, fy = DOLL_FEET
     x = fx - k * bw / 2
     y = fy - k * bh
-    return '<g transform="translate(%s %s) scale(%s)">%s</g>' % (kit.fmt(x), kit.fmt(y), k, inner)
+    return '<g transform="translate(%s %s) scale(%s)">%s</g>' % (num(x), num(y), k, inner)
 
 
 def sprite_svgs(room):
@@ -275,7 +278,7 @@ def inline(svg, x, y, tag):
     m = re.search(r"<svg[^>]*>(.*)</svg>", svg, re.S)
     inner = re.sub(r'id="([^"]+)"', r'id="%s_\1"' % tag, m.group(1))
     inner = re.sub(r"url\(#([^)]+)\)", r"url(#%s_\1)" % tag, inner)
-    return '<g transform="translate(%s %s)">%s</g>' % (kit.fmt(x), kit.fmt(y), inner)
+    return '<g transform="translate(%s %s)">%s</g>' % (num(x), num(y), inner)
 
 
 def compose_template(room, state):

@@ -1,4 +1,5 @@
-"""Geometry and paper cut-out pieces for the room art.
+"""Paper cut-out pieces for the room art, and the rooms' own tones and motifs; geometry and
+colour come from common/.
 
 Everything is kept as geometry (paths with absolute commands) until it is written, so a
 piece drawn once in room coordinates can be written cropped to its own box, composed into
@@ -8,8 +9,11 @@ only: shading and shadows are real shapes.
 """
 import math
 
-from common import colour
+import common.path
+from common import affine, colour
 from common.colour import col, light
+from common.path import Path, clip, contains, ellipse, polygon, polyline, smooth, tone
+from common.svg import num, path_d
 
 # ---------------------------------------------------------------- colours
 
@@ -18,281 +22,15 @@ def dark(c, t=0.18):
     return colour.dark(c, t, richer=0.5, plum=0.3)
 
 
-# ---------------------------------------------------------------- numbers and matrices
-
-def fmt(v):
-    s = "%.1f" % v
-    if s.endswith(".0"):
-        s = s[:-2]
-    return "0" if s == "-0" else s
-
-
-def m_translate(dx, dy):
-    return (1, 0, 0, 1, dx, dy)
-
-
-def m_scale(sx, sy=None, cx=0, cy=0):
-    sy = sx if sy is None else sy
-    return (sx, 0, 0, sy, cx - sx * cx, cy - sy * cy)
-
-
-def m_rotate(deg, cx=0, cy=0):
-    a = math.radians(deg)
-    c, s = math.cos(a), math.sin(a)
-    return (c, s, -s, c, cx - c * cx + s * cy, cy - s * cx - c * cy)
-
-
-def m_mul(m, n):
-    """m after n."""
-    a, b, c, d, e, f = m
-    A, B, C, D, E, F = n
-    return (a * A + c * B, b * A + d * B, a * C + c * D, b * C + d * D,
-            a * E + c * F + e, b * E + d * F + f)
-
-
-def m_apply(m, p):
-    return (m[0] * p[0] + m[2] * p[1] + m[4], m[1] * p[0] + m[3] * p[1] + m[5])
-
-
-def m_scale_of(m):
-    return math.sqrt(abs(m[0] * m[3] - m[1] * m[2]))
-
-
-# ---------------------------------------------------------------- paths
-
-class Path:
-    """Absolute commands only: ('M', p) ('L', p) ('C', p1, p2, p) ('Z',)."""
-
-    def __init__(self, cmds=None):
-        self.cmds = list(cmds or [])
-
-    def M(self, x, y):
-        self.cmds.append(("M", (x, y)))
-        return self
-
-    def L(self, x, y):
-        self.cmds.append(("L", (x, y)))
-        return self
-
-    def C(self, x1, y1, x2, y2, x, y):
-        self.cmds.append(("C", (x1, y1), (x2, y2), (x, y)))
-        return self
-
-    def Q(self, qx, qy, x, y):
-        x0, y0 = self.current()
-        self.cmds.append(("C", (x0 + 2 / 3 * (qx - x0), y0 + 2 / 3 * (qy - y0)),
-                          (x + 2 / 3 * (qx - x), y + 2 / 3 * (qy - y)), (x, y)))
-        return self
-
-    def Z(self):
-        self.cmds.append(("Z",))
-        return self
-
-    def current(self):
-        for c in reversed(self.cmds):
-            if c[0] != "Z":
-                return c[-1]
-        return (0, 0)
-
-    def arc(self, cx, cy, rx, ry, a0, a1, move=None):
-        """Elliptic arc, angles in degrees (y down: positive turns clockwise on screen)."""
-        n = max(1, int(math.ceil(abs(a1 - a0) / 90.0 - 1e-9)))
-        step = (a1 - a0) / n
-        p = (cx + rx * math.cos(math.radians(a0)), cy + ry * math.sin(math.radians(a0)))
-        if move or (move is None and (not self.cmds or self.cmds[-1][0] == "Z")):
-            self.M(*p)
-        else:
-            self.L(*p)
-        for i in range(n):
-            t0 = math.radians(a0 + step * i)
-            t1 = math.radians(a0 + step * (i + 1))
-            k = 4 / 3 * math.tan((t1 - t0) / 4)
-            c0, s0, c1, s1 = math.cos(t0), math.sin(t0), math.cos(t1), math.sin(t1)
-            self.C(cx + rx * (c0 - k * s0), cy + ry * (s0 + k * c0),
-                   cx + rx * (c1 + k * s1), cy + ry * (s1 - k * c1),
-                   cx + rx * c1, cy + ry * s1)
-        return self
-
-    def __add__(self, other):
-        return Path(self.cmds + other.cmds)
-
-    def transform(self, m):
-        out = []
-        for c in self.cmds:
-            out.append((c[0],) + tuple(m_apply(m, p) for p in c[1:]))
-        return Path(out)
-
-    def move(self, dx, dy):
-        return self.transform(m_translate(dx, dy))
-
-    def scale(self, sx, sy=None, cx=0, cy=0):
-        return self.transform(m_scale(sx, sy, cx, cy))
-
-    def rotate(self, deg, cx=0, cy=0):
-        return self.transform(m_rotate(deg, cx, cy))
-
-    def mirror(self, cx):
-        return self.transform((-1, 0, 0, 1, 2 * cx, 0))
-
-    def points(self):
-        for c in self.cmds:
-            for p in c[1:]:
-                yield p
-
-    def bbox(self):
-        xs, ys = [], []
-        for p in self.points():
-            xs.append(p[0])
-            ys.append(p[1])
-        if not xs:
-            return None
-        return (min(xs), min(ys), max(xs), max(ys))
-
-    def flatten(self, steps=None):
-        """Polygons (lists of points), one per subpath; curves are cut into pieces of
-        about 10 units unless steps is given."""
-        polys, cur = [], []
-        for c in self.cmds:
-            if c[0] == "M":
-                if len(cur) > 1:
-                    polys.append(cur)
-                cur = [c[1]]
-            elif c[0] == "L":
-                cur.append(c[1])
-            elif c[0] == "C":
-                p0 = cur[-1]
-                p1, p2, p3 = c[1], c[2], c[3]
-                n = steps or max(2, min(16, int(math.ceil((math.dist(p0, p1) + math.dist(p1, p2) + math.dist(p2, p3)) / 10))))
-                for i in range(1, n + 1):
-                    t = i / n
-                    u = 1 - t
-                    cur.append((u ** 3 * p0[0] + 3 * u * u * t * p1[0] + 3 * u * t * t * p2[0] + t ** 3 * p3[0],
-                                u ** 3 * p0[1] + 3 * u * u * t * p1[1] + 3 * u * t * t * p2[1] + t ** 3 * p3[1]))
-            elif c[0] == "Z":
-                if len(cur) > 1:
-                    polys.append(cur)
-                cur = [cur[0]] if cur else []
-                cur = []
-        if len(cur) > 1:
-            polys.append(cur)
-        return polys
-
-    def d(self):
-        out = []
-        for c in self.cmds:
-            if c[0] == "Z":
-                out.append("Z")
-            else:
-                out.append(c[0] + " ".join("%s %s" % (fmt(p[0]), fmt(p[1])) for p in c[1:]))
-        return "".join(out)
-
-
 # ---------------------------------------------------------------- shapes
 
-def rect(x, y, w, h):
-    return Path().M(x, y).L(x + w, y).L(x + w, y + h).L(x, y + h).Z()
-
-
-def rrect(x, y, w, h, r):
-    """Rounded rectangle; r is one radius or (top-left, top-right, bottom-right, bottom-left)."""
-    if not isinstance(r, (tuple, list)):
-        r = (r, r, r, r)
-    lim = min(w, h) / 2
-    tl, tr, br, bl = [max(0.0, min(lim, v)) for v in r]
-    p = Path().M(x + tl, y).L(x + w - tr, y)
-    if tr:
-        p.arc(x + w - tr, y + tr, tr, tr, -90, 0)
-    p.L(x + w, y + h - br)
-    if br:
-        p.arc(x + w - br, y + h - br, br, br, 0, 90)
-    p.L(x + bl, y + h)
-    if bl:
-        p.arc(x + bl, y + h - bl, bl, bl, 90, 180)
-    p.L(x, y + tl)
-    if tl:
-        p.arc(x + tl, y + tl, tl, tl, 180, 270)
-    return p.Z()
-
-
-def ellipse(cx, cy, rx, ry):
-    return Path().arc(cx, cy, rx, ry, 0, 360).Z()
-
-
-def circle(cx, cy, r):
-    return ellipse(cx, cy, r, r)
-
-
-def poly(pts):
-    p = Path().M(*pts[0])
-    for q in pts[1:]:
-        p.L(*q)
-    return p.Z()
-
-
-def polyline(pts):
-    p = Path().M(*pts[0])
-    for q in pts[1:]:
-        p.L(*q)
-    return p
-
-
-def rpoly(pts, r):
-    """Polygon with every corner rounded by up to r (a number or one per corner)."""
-    n = len(pts)
-    rs = r if isinstance(r, (list, tuple)) else [r] * n
-    p = Path()
-    for i in range(n):
-        a, b, c = pts[i - 1], pts[i], pts[(i + 1) % n]
-        la, lc = math.dist(a, b), math.dist(b, c)
-        rr = min(rs[i], la / 2, lc / 2)
-        p0 = (b[0] + (a[0] - b[0]) * rr / la, b[1] + (a[1] - b[1]) * rr / la) if la else b
-        p1 = (b[0] + (c[0] - b[0]) * rr / lc, b[1] + (c[1] - b[1]) * rr / lc) if lc else b
-        if i == 0:
-            p.M(*p0)
-        else:
-            p.L(*p0)
-        p.Q(b[0], b[1], *p1)
-    return p.Z()
-
-
-def smooth(pts, closed=True, t=1.0):
-    """Catmull-Rom through the points, as cubic Beziers."""
-    n = len(pts)
-    p = Path().M(*pts[0])
-    rng = range(n) if closed else range(n - 1)
-    for i in rng:
-        p0 = pts[i - 1] if (closed or i > 0) else pts[0]
-        p1 = pts[i]
-        p2 = pts[(i + 1) % n]
-        p3 = pts[(i + 2) % n] if (closed or i + 2 < n) else pts[-1]
-        c1 = (p1[0] + (p2[0] - p0[0]) * t / 6, p1[1] + (p2[1] - p0[1]) * t / 6)
-        c2 = (p2[0] - (p3[0] - p1[0]) * t / 6, p2[1] - (p3[1] - p1[1]) * t / 6)
-        p.C(c1[0], c1[1], c2[0], c2[1], p2[0], p2[1])
-    if closed:
-        p.Z()
-    return p
-
-
-def line(*pts):
-    return polyline(list(pts))
-
-
-def star_pts(cx, cy, R, r, n=5, rot=-90):
-    out = []
-    for i in range(2 * n):
-        a = math.radians(rot + 180.0 * i / n)
-        rad = R if i % 2 == 0 else r
-        out.append((cx + rad * math.cos(a), cy + rad * math.sin(a)))
-    return out
-
-
-def star(cx, cy, R, r=None, n=5, rot=-90, round_=None):
-    r = R * 0.45 if r is None else r
-    pts = star_pts(cx, cy, R, r, n, rot)
-    return rpoly(pts, [R * 0.12 if round_ is None else round_ if i % 2 == 0 else R * 0.05 for i in range(len(pts))])
+def star(cx, cy, R, r):
+    """The rooms' stars: five points, every corner rounded by 0.12 R."""
+    return common.path.star(cx, cy, R, r, round_out=R * 0.12, round_in=R * 0.12)
 
 
 def heart(cx, cy, w, h=None):
+    """The rooms' heart: rounder lobes and a shallower dip than the UI's."""
     h = w * 0.9 if h is None else h
     x0, y0 = cx - w / 2, cy - h / 2
     def P(u, v):
@@ -305,124 +43,19 @@ def heart(cx, cy, w, h=None):
     return p.Z()
 
 
-def sparkle(cx, cy, R, thin=0.3):
-    p = Path().M(cx, cy - R)
-    p.Q(cx + R * thin * 0.3, cy - R * thin * 0.3, cx + R, cy)
-    p.Q(cx + R * thin * 0.3, cy + R * thin * 0.3, cx, cy + R)
-    p.Q(cx - R * thin * 0.3, cy + R * thin * 0.3, cx - R, cy)
-    p.Q(cx - R * thin * 0.3, cy - R * thin * 0.3, cx, cy - R)
-    return p.Z()
+def sparkle(cx, cy, R):
+    """The rooms' twinkle: slimmer than the UI's."""
+    return common.path.sparkle(cx, cy, R, thin=0.09)
 
 
-def scallop(x0, x1, y, n, depth, down=True):
-    """An open scalloped edge from x0 to x1 (used for valances, lampshade hems, canopy edges)."""
-    p = Path().M(x0, y)
-    w = (x1 - x0) / n
-    s = 1 if down else -1
-    for i in range(n):
-        a = x0 + i * w
-        p.C(a + w * 0.1, y + s * depth * 1.3, a + w * 0.9, y + s * depth * 1.3, a + w, y)
-    return p
+# ---------------------------------------------------------------- tones
+
+def shade_of(p, amount=0.3):
+    return tone(p, amount, 0.75, 0.66)
 
 
-# ---------------------------------------------------------------- clipping and tones
-
-def _area(pl):
-    return sum(pl[i - 1][0] * pl[i][1] - pl[i][0] * pl[i - 1][1] for i in range(len(pl))) / 2
-
-
-def clip_convex(subject, clip):
-    if _area(clip) < 0:
-        clip = clip[::-1]
-    out = subject
-    for i in range(len(clip)):
-        a, b = clip[i - 1], clip[i]
-        inp, out = out, []
-        if not inp:
-            break
-
-        def inside(p):
-            return (b[0] - a[0]) * (p[1] - a[1]) - (b[1] - a[1]) * (p[0] - a[0]) >= 0
-
-        def cross(p, q):
-            x1, y1, x2, y2 = a[0], a[1], b[0], b[1]
-            x3, y3, x4, y4 = p[0], p[1], q[0], q[1]
-            den = (x1 - x2) * (y3 - y4) - (y1 - y2) * (x3 - x4)
-            if abs(den) < 1e-12:
-                return q
-            t = ((x1 - x3) * (y3 - y4) - (y1 - y3) * (x3 - x4)) / den
-            return (x1 + t * (x2 - x1), y1 + t * (y2 - y1))
-        s = inp[-1]
-        for e in inp:
-            if inside(e):
-                if not inside(s):
-                    out.append(cross(s, e))
-                out.append(e)
-            elif inside(s):
-                out.append(cross(s, e))
-            s = e
-    return out
-
-
-def from_polys(polys):
-    p = Path()
-    for pl in polys:
-        if len(pl) > 2:
-            p = p + poly(pl)
-    return p
-
-
-def clip(path, convex, steps=None):
-    return from_polys([clip_convex(pl, convex) for pl in path.flatten(steps)])
-
-
-def circle_pts(cx, cy, r, n=72):
-    return [(cx + r * math.cos(2 * math.pi * i / n), cy + r * math.sin(2 * math.pi * i / n)) for i in range(n)]
-
-
-def band(path, y0, y1, x0=-1e5, x1=1e5):
-    return clip(path, [(x0, y0), (x1, y0), (x1, y1), (x0, y1)])
-
-
-def side(path, a, b):
-    """The part of the shape left of the directed line a -> b (on screen, y down: the
-    side that a clockwise turn from the direction points to)."""
-    dx, dy = b[0] - a[0], b[1] - a[1]
-    L = 1e5
-    n = (dy, -dx)
-    nl = math.hypot(*n) or 1
-    n = (n[0] / nl * L, n[1] / nl * L)
-    ux, uy = dx / (math.hypot(dx, dy) or 1) * L, dy / (math.hypot(dx, dy) or 1) * L
-    q = [(a[0] - ux, a[1] - uy), (a[0] + ux, a[1] + uy),
-         (a[0] + ux + n[0], a[1] + uy + n[1]), (a[0] - ux + n[0], a[1] - uy + n[1])]
-    return clip(path, q)
-
-
-def tone(path, amount, dx, dy):
-    """The part of the shape towards (dx, dy): a big circle pushed that way."""
-    bb = path.bbox()
-    x0, y0, x1, y1 = bb
-    w, h = x1 - x0, y1 - y0
-    diag = math.hypot(w, h)
-    R = diag * 0.9
-    ux, uy = dx / math.hypot(dx, dy), dy / math.hypot(dx, dy)
-    off = R + diag * (0.5 - amount)
-    return clip(path, circle_pts((x0 + x1) / 2 + ux * off, (y0 + y1) / 2 + uy * off, R))
-
-
-def shade_of(path, amount=0.3):
-    return tone(path, amount, 0.75, 0.66)
-
-
-def light_of(path, amount=0.25):
-    return tone(path, amount, -0.75, -0.66)
-
-
-def inset(path, k, cx=None, cy=None):
-    bb = path.bbox()
-    cx = (bb[0] + bb[2]) / 2 if cx is None else cx
-    cy = (bb[1] + bb[3]) / 2 if cy is None else cy
-    return path.scale(k, k, cx, cy)
+def light_of(p, amount=0.25):
+    return tone(p, amount, -0.75, -0.66)
 
 
 # ---------------------------------------------------------------- paint
@@ -436,11 +69,11 @@ class Grad:
     def transform(self, m):
         if self.kind == "linear":
             x1, y1, x2, y2 = self.coords
-            a, b = m_apply(m, (x1, y1)), m_apply(m, (x2, y2))
+            a, b = affine.apply(m, (x1, y1)), affine.apply(m, (x2, y2))
             return Grad("linear", (a[0], a[1], b[0], b[1]), self.stops)
         cx, cy, r = self.coords
-        c = m_apply(m, (cx, cy))
-        return Grad("radial", (c[0], c[1], r * m_scale_of(m)), self.stops)
+        c = affine.apply(m, (cx, cy))
+        return Grad("radial", (c[0], c[1], r * affine.scale_of(m)), self.stops)
 
 
 def linear(x1, y1, x2, y2, stops):
@@ -460,7 +93,7 @@ class El:
         self.opacity, self.rule, self.cap, self.join, self.dash = opacity, rule, cap, join, dash
 
     def transform(self, m, width_scale=None):
-        s = m_scale_of(m) if width_scale is None else width_scale
+        s = affine.scale_of(m) if width_scale is None else width_scale
         f = self.fill.transform(m) if isinstance(self.fill, Grad) else self.fill
         st = self.stroke.transform(m) if isinstance(self.stroke, Grad) else self.stroke
         dash = tuple(v * s for v in self.dash) if self.dash else None
@@ -565,15 +198,15 @@ class Doc:
                 o, cc = s[0], s[1]
                 a = s[2] if len(s) > 2 else None
                 stops.append('<stop offset="%s%%" stop-color="%s"%s/>' % (
-                    fmt(o * 100), col(cc), (' stop-opacity="%.3g"' % a) if a is not None and a < 1 else ""))
+                    num(o * 100), col(cc), (' stop-opacity="%.3g"' % a) if a is not None and a < 1 else ""))
             if c.kind == "linear":
                 x1, y1, x2, y2 = c.coords
                 self.defs.append('<linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>'
-                                 % (gid, fmt(x1), fmt(y1), fmt(x2), fmt(y2), "".join(stops)))
+                                 % (gid, num(x1), num(y1), num(x2), num(y2), "".join(stops)))
             else:
                 cx, cy, r = c.coords
                 self.defs.append('<radialGradient id="%s" gradientUnits="userSpaceOnUse" cx="%s" cy="%s" r="%s">%s</radialGradient>'
-                                 % (gid, fmt(cx), fmt(cy), fmt(r), "".join(stops)))
+                                 % (gid, num(cx), num(cy), num(r), "".join(stops)))
         return "url(#%s)" % self._ids[key]
 
     def add(self, els):
@@ -591,11 +224,11 @@ class Doc:
             attrs = self._attrs(e)
             bb = e.bbox()
             if attrs == pend_attrs and not any(_touch(bb, q) for q in pend_boxes):
-                pend_d.append(e.path.d())
+                pend_d.append(path_d(e.path))
                 pend_boxes.append(bb)
                 continue
             flush()
-            pend_attrs, pend_d, pend_boxes = attrs, [e.path.d()], [bb]
+            pend_attrs, pend_d, pend_boxes = attrs, [path_d(e.path)], [bb]
         flush()
         return self
 
@@ -604,9 +237,9 @@ class Doc:
         if e.stroke is not None:
             a.append('fill="%s"' % (self.paint(e.fill) if e.fill is not None else "none"))
             a.append('stroke="%s" stroke-width="%s" stroke-linejoin="%s" stroke-linecap="%s"'
-                     % (self.paint(e.stroke), fmt(e.width), e.join, e.cap))
+                     % (self.paint(e.stroke), num(e.width), e.join, e.cap))
             if e.dash:
-                a.append('stroke-dasharray="%s"' % " ".join(fmt(v) for v in e.dash))
+                a.append('stroke-dasharray="%s"' % " ".join(num(v) for v in e.dash))
         else:
             a.append('fill="%s"' % self.paint(e.fill))
         if e.rule:
@@ -617,7 +250,7 @@ class Doc:
 
     def svg(self):
         head = '<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">' % (
-            fmt(self.w), fmt(self.h), fmt(self.w), fmt(self.h))
+            num(self.w), num(self.h), num(self.w), num(self.h))
         defs = ("<defs>" + "".join(self.defs) + "</defs>") if self.defs else ""
         return head + defs + "\n" + "\n".join(self.body) + "\n</svg>\n"
 
@@ -684,8 +317,8 @@ class Piece:
     def elements(self, m=None, outline=None, width_scale=None):
         """Everything to draw, transformed by m; outline is the outline width after the
         transform (default: the piece's own, scaled)."""
-        m = m or (1, 0, 0, 1, 0, 0)
-        s = m_scale_of(m) if width_scale is None else width_scale
+        m = m or affine.IDENTITY
+        s = affine.scale_of(m) if width_scale is None else width_scale
         els = [e.transform(m, s) for e in self.ground]
         dx, dy = SHADOW_OFF
         sil_all, bars_all = Path(), []
@@ -760,8 +393,8 @@ class Flat:
         return self
 
     def elements(self, m=None, outline=None, width_scale=None):
-        m = m or (1, 0, 0, 1, 0, 0)
-        s = m_scale_of(m) if width_scale is None else width_scale
+        m = m or affine.IDENTITY
+        s = affine.scale_of(m) if width_scale is None else width_scale
         return [e.transform(m, s) for e in self.els]
 
     def bbox(self):
@@ -788,20 +421,6 @@ class Group:
 
 # ---------------------------------------------------------------- patterns
 
-def inside(path, x, y):
-    """Even-odd point test against the flattened path."""
-    c = False
-    for pl in path.flatten():
-        n = len(pl)
-        for i in range(n):
-            (x1, y1), (x2, y2) = pl[i - 1], pl[i]
-            if (y1 > y) != (y2 > y):
-                t = (y - y1) / (y2 - y1)
-                if x < x1 + t * (x2 - x1):
-                    c = not c
-    return c
-
-
 def scatter(path, step_x, step_y, make, margin=0, stagger=True):
     """Motifs on a grid inside a shape (whole motifs only, so no clipping is needed);
     make(x, y, i) returns an El or a list of them."""
@@ -813,9 +432,9 @@ def scatter(path, step_x, step_y, make, margin=0, stagger=True):
     while y < y1:
         x = x0 + step_x / 2 + ((step_x / 2) if (stagger and row % 2) else 0)
         while x < x1:
-            ok = inside(path, x, y)
+            ok = contains(path, x, y)
             if ok and margin:
-                ok = all(inside(path, x + dx, y + dy) for dx, dy in
+                ok = all(contains(path, x + dx, y + dy) for dx, dy in
                          ((margin, 0), (-margin, 0), (0, margin), (0, -margin)))
             if ok:
                 e = make(x, y, i)
@@ -836,9 +455,9 @@ def bow(cx, cy, s):
                      (cx - 0.95 * s, cy + 0.3 * s), (cx - 0.45 * s, cy + 0.2 * s)])
              + smooth([(cx, cy), (cx + 0.45 * s, cy + 0.2 * s), (cx + 0.95 * s, cy + 0.3 * s),
                        (cx + 1.0 * s, cy - 0.25 * s), (cx + 0.55 * s, cy - 0.5 * s)]))
-    tails = (poly([(cx - 0.1 * s, cy + 0.05 * s), (cx - 0.5 * s, cy + 0.95 * s), (cx - 0.3 * s, cy + 0.85 * s),
+    tails = (polygon([(cx - 0.1 * s, cy + 0.05 * s), (cx - 0.5 * s, cy + 0.95 * s), (cx - 0.3 * s, cy + 0.85 * s),
                    (cx - 0.2 * s, cy + 1.0 * s), (cx + 0.1 * s, cy + 0.1 * s)])
-             + poly([(cx + 0.1 * s, cy + 0.05 * s), (cx + 0.5 * s, cy + 0.95 * s), (cx + 0.3 * s, cy + 0.85 * s),
+             + polygon([(cx + 0.1 * s, cy + 0.05 * s), (cx + 0.5 * s, cy + 0.95 * s), (cx + 0.3 * s, cy + 0.85 * s),
                      (cx + 0.2 * s, cy + 1.0 * s), (cx - 0.1 * s, cy + 0.1 * s)]))
     knot = ellipse(cx, cy, 0.2 * s, 0.22 * s)
     return loops, tails, knot
@@ -849,7 +468,7 @@ def pillow(cx, cy, w, h, puff=0.07, rot=0):
     pts = [(-hw, -hh), (0, -hh - h * puff), (hw, -hh), (hw + w * puff * 0.6, 0), (hw, hh),
            (0, hh + h * puff), (-hw, hh), (-hw - w * puff * 0.6, 0)]
     # pull the corners out a little so they read as stuffed corners
-    p = smooth([(cx + x, cy + y) for x, y in pts], t=0.75)
+    p = smooth([(cx + x, cy + y) for x, y in pts], tension=0.75)
     return p.rotate(rot, cx, cy) if rot else p
 
 
@@ -873,4 +492,4 @@ def fluffy(cx, cy, rx, ry, n, amp, phase=0):
         u = (i % m) / m
         k = 1 + amp * math.sin(math.pi * u) ** 0.6
         pts.append((cx + rx * k * math.cos(a), cy + ry * k * math.sin(a)))
-    return smooth(pts, t=1.0)
+    return smooth(pts, tension=1.0)

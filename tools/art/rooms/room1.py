@@ -5,10 +5,11 @@ the rug under her feet, the dressing table and the door. Options come in three f
 that mix well: sweet pink, fresh mint and dreamy lavender."""
 import math
 
-from common.colour import PINK, ROSE, MINT, TEAL, LAVENDER, VIOLET, CREAM, BUTTER, GOLD, PEACH, light, mix
-from kit import (F, S, Flat, dot, Group, Path, Piece, band, bow, circle, dark, ellipse, fluffy, heart, line,
-                 linear, pillow, poly, polyline, radial, rect, rpoly, rrect, scallop_rect, scatter, shade_of,
-                 smooth, sparkle, star)
+from common.colour import PINK, ROSE, MINT, TEAL, LAVENDER, VIOLET, CREAM, BUTTER, GOLD, PEACH, light
+from common.path import (Path, band, circle, ellipse, line, polygon, polyline, rect, rounded_poly, rrect,
+                         smooth)
+from kit import (F, S, Flat, dot, Group, Piece, bow, dark, fluffy, heart, linear, pillow, scallop_rect,
+                 scatter, shade_of, sparkle, star)
 import blocks
 from blocks import slot
 
@@ -55,10 +56,10 @@ def wall_sprigs():
 def window_view(p, x0, top, w, h):
     # far hills and a little tree seen through the glass
     p.add(F(smooth([(x0, top + h), (x0, top + h * 0.78), (x0 + w * 0.3, top + h * 0.7),
-                    (x0 + w * 0.65, top + h * 0.8), (x0 + w, top + h * 0.72), (x0 + w, top + h)], closed=True, t=0.8),
+                    (x0 + w * 0.65, top + h * 0.8), (x0 + w, top + h * 0.72), (x0 + w, top + h)], closed=True, tension=0.8),
             "#BFE6CF"))
     p.add(F(smooth([(x0, top + h), (x0, top + h * 0.88), (x0 + w * 0.45, top + h * 0.84),
-                    (x0 + w, top + h * 0.9), (x0 + w, top + h)], closed=True, t=0.8), "#A5DBC0"))
+                    (x0 + w, top + h * 0.9), (x0 + w, top + h)], closed=True, tension=0.8), "#A5DBC0"))
     p.add(F(circle(x0 + w * 0.78, top + h * 0.72, 26), "#8FCFB0"))
     p.add(F(rect(x0 + w * 0.78 - 4, top + h * 0.74, 8, 40), "#B89177"))
     p.add(F(circle(x0 + w * 0.82, top + h * 0.16, 24), "#FFF1B8", opacity=0.9))
@@ -76,7 +77,7 @@ def door_sign():
 def sun_patch():
     f = Flat()
     # the window's light falling on the floor
-    f.add(F(poly([(WIN_CX - 150, FLOOR + 8), (WIN_CX + 150, FLOOR + 8), (WIN_CX + 240, FLOOR + 140), (WIN_CX - 100, FLOOR + 140)]),
+    f.add(F(polygon([(WIN_CX - 150, FLOOR + 8), (WIN_CX + 150, FLOOR + 8), (WIN_CX + 240, FLOOR + 140), (WIN_CX - 100, FLOOR + 140)]),
             linear(0, FLOOR, 0, FLOOR + 140, [(0, "#FFF6D8", 0.45), (1, "#FFF6D8", 0)])))
     return f
 
@@ -127,7 +128,7 @@ def from_paths(ps):
 
 def bed_legs(p, color, xs=(146, 574), top=1030, h=58, w=28):
     for x in xs:
-        leg = rpoly([(x - w / 2, top), (x + w / 2, top), (x + w * 0.32, top + h), (x - w * 0.32, top + h)], 6)
+        leg = rounded_poly([(x - w / 2, top), (x + w / 2, top), (x + w * 0.32, top + h), (x - w * 0.32, top + h)], 6)
         p.part(leg, color, shade=True)
 
 
@@ -217,7 +218,7 @@ def bed_2():
     p.add(F(rect(110, 918, 500, 10), "#FFFFFF", opacity=0.8))
     p.add(F(band(d, 914, 1006, 540, 640), dark("#E3EEF4", 0.06)))
     p.layer(outline=4)
-    th = rpoly([(430, 906), (612, 902), (628, 1024), (446, 1032)], 14)
+    th = rounded_poly([(430, 906), (612, 902), (628, 1024), (446, 1032)], 14)
     p.part(th, GOLD)
     for k in range(5):
         y = 930 + k * 20
@@ -240,10 +241,10 @@ def bed_3():
         p.part(rrect(x - 16, 1048, 32, 42, 10), GOLD, shade=True)
     # crown headboard
     p.layer()
-    crown = rpoly([(150, 1000), (150, 650), (220, 600), (285, 640), (360, 540), (435, 640), (500, 600),
+    crown = rounded_poly([(150, 1000), (150, 650), (220, 600), (285, 640), (360, 540), (435, 640), (500, 600),
                    (570, 650), (570, 1000)], [0, 30, 24, 20, 26, 20, 24, 30, 0])
     p.part(crown, LAVENDER)
-    inner = rpoly([(178, 1000), (178, 672), (222, 640), (290, 676), (360, 596), (430, 676), (498, 640),
+    inner = rounded_poly([(178, 1000), (178, 672), (222, 640), (290, 676), (360, 596), (430, 676), (498, 640),
                    (542, 672), (542, 1000)], [0, 22, 18, 16, 20, 16, 18, 22, 0])
     p.add(F(inner, light(LAVENDER, 0.3)))
     p.add(F(band(inner, 560, 1000, 470, 560), light(LAVENDER, 0.15)))
@@ -290,7 +291,7 @@ def bed_3():
         k = sgn
         dr = smooth([(cx - k * 10, 350), (cx + k * 70, 352), (cx + k * 40, 560), (cx + k * 8, 700),
                      (cx + k * 40, 880), (cx + k * 56, 1040), (cx - k * 4, 1050), (cx - k * 30, 880),
-                     (cx - k * 26, 700), (cx - k * 30, 500)], t=0.9)
+                     (cx - k * 26, 700), (cx - k * 30, 500)], tension=0.9)
         p.part(dr, "#E7DAF8")
         p.add(S(smooth([(cx + k * 20, 380), (cx + k * 12, 560), (cx + k * 2, 690)], closed=False), dark("#E7DAF8", 0.1), 5))
         p.add(S(smooth([(cx + k * 10, 720), (cx + k * 24, 880), (cx + k * 30, 1030)], closed=False), dark("#E7DAF8", 0.1), 5))
@@ -342,7 +343,7 @@ def lamp_locked():
 
 def nightstand(p, cx, color, drawer, knob, top_y=900, scallop=False):
     for x in (cx - 64, cx + 64):
-        p.part(rpoly([(x - 11, top_y + 130), (x + 11, top_y + 130), (x + 6, 1088), (x - 6, 1088)], 4), dark(color, 0.04))
+        p.part(rounded_poly([(x - 11, top_y + 130), (x + 11, top_y + 130), (x + 6, 1088), (x - 6, 1088)], 4), dark(color, 0.04))
     p.layer()
     p.part(rrect(cx - 92, top_y, 184, 24, 10), light(color, 0.2))
     body = rrect(cx - 80, top_y + 20, 160, 124, 12)
@@ -393,7 +394,7 @@ def lamp_2():
     p.part(circle(LAMP_CX, 712, 13), GOLD, shade=True)
     p.bar(line((LAMP_CX, 700), (LAMP_CX, 660)), GOLD, 8)
     p.layer()
-    drum = rpoly([(LAMP_CX - 70, 540), (LAMP_CX + 70, 540), (LAMP_CX + 84, 668), (LAMP_CX - 84, 668)], 10)
+    drum = rounded_poly([(LAMP_CX - 70, 540), (LAMP_CX + 70, 540), (LAMP_CX + 84, 668), (LAMP_CX - 84, 668)], 10)
     p.part(drum, MINT)
     p.add(F(band(drum, 530, 680, LAMP_CX + 30, LAMP_CX + 100), dark(MINT, 0.07)))
     p.add(F(band(drum, 540, 556), TEAL))
@@ -455,7 +456,7 @@ def crescent(cx, cy, r, dx, dy, cut_r_extra=-8):
     for j in range(1, m):
         a = a0 + (a1 - a0) * j / m
         inner.append((ox + r2 * math.cos(a), oy + r2 * math.sin(a)))
-    return poly(outer + inner)
+    return polygon(outer + inner)
 
 
 # ---------------------------------------------------------------- 3 Fluffy Rug
@@ -519,7 +520,7 @@ def rug_2():
     p.add(F(rrect(x0 + 46, y0 + 36, x1 - x0 - 92, y1 - y0 - 72, 8), light(MINT, 0.3)))
     for k in range(9):
         cx = x0 + 90 + k * (x1 - x0 - 180) / 8
-        dm = poly([(cx, RUG_CY - 26), (cx + 26, RUG_CY), (cx, RUG_CY + 26), (cx - 26, RUG_CY)])
+        dm = polygon([(cx, RUG_CY - 26), (cx + 26, RUG_CY), (cx, RUG_CY + 26), (cx - 26, RUG_CY)])
         p.add(F(dm, TEAL if k % 2 == 0 else "#FFF4EA", opacity=0.85))
     for k in range(12):
         cx = x0 + 60 + k * (x1 - x0 - 120) / 11
@@ -538,7 +539,7 @@ def curtains_locked():
     p.bar(line((646, ROD_Y + 18), (1154, ROD_Y - 2)), "#A9A3B8", 8)
     p.layer()
     sheet = smooth([(660, ROD_Y + 22), (740, ROD_Y + 36), (830, ROD_Y + 14), (866, ROD_Y + 24), (880, 420), (850, 560),
-                    (800, 640), (760, 610), (720, 660), (676, 620), (650, 470)], t=0.8)
+                    (800, 640), (760, 610), (720, 660), (676, 620), (650, 470)], tension=0.8)
     p.part(sheet, "#E4DDD2", shade=True, hl=True)
     for pts in ([(700, 260), (690, 420), (700, 600)], [(770, 250), (780, 420), (760, 600)], [(840, 250), (850, 400), (820, 540)]):
         p.add(S(smooth(pts, closed=False), dark("#E4DDD2", 0.12), 4))
@@ -561,7 +562,7 @@ def panel_shape(cx, sgn, top, tie_y, bottom, w_top, w_tie, w_bot):
     xi_top = cx - sgn * w_top
     pts = [(xo, top), (xi_top, top), (cx - sgn * w_tie * 0.9, tie_y), (cx - sgn * w_bot, bottom - 10),
            (cx - sgn * w_bot * 0.5, bottom + 6), (xo + sgn * 6, bottom), (cx - sgn * w_tie * 0.1, tie_y)]
-    return smooth(pts, t=0.7)
+    return smooth(pts, tension=0.7)
 
 
 def curtains_1():
@@ -572,7 +573,7 @@ def curtains_1():
     for sgn, cx in ((-1, 650), (1, 1150)):
         pts = [(cx, ROD_Y + 4), (cx - sgn * 150, ROD_Y + 4), (cx - sgn * 150, ROD_Y + 60), (cx - sgn * 58, 560),
                (cx - sgn * 92, 700), (cx - sgn * 120, 810), (cx - sgn * 60, 826), (cx + sgn * 8, 810), (cx + sgn * 2, 560)]
-        pan = rpoly(pts, [0, 20, 60, 60, 80, 40, 40, 20, 60])
+        pan = rounded_poly(pts, [0, 20, 60, 60, 80, 40, 40, 20, 60])
         p.part(pan, PINK)
         p.add(scatter(pan, 40, 40, lambda x, y, i: dot(x, y, 6, "#FFFFFF", opacity=0.9), margin=10))
         for k in range(3):
@@ -652,7 +653,7 @@ def curtains_3():
     for sgn, cx in ((-1, 640), (1, 1160)):
         pts = [(cx, ROD_Y), (cx - sgn * 140, ROD_Y), (cx - sgn * 130, ROD_Y + 80), (cx - sgn * 50, 600),
                (cx - sgn * 100, 800), (cx - sgn * 150, 950), (cx - sgn * 70, 968), (cx + sgn * 6, 956), (cx + sgn * 4, 600)]
-        pan = rpoly(pts, [0, 20, 60, 60, 90, 40, 30, 20, 60])
+        pan = rounded_poly(pts, [0, 20, 60, 60, 90, 40, 30, 20, 60])
         p.part(pan, LAVENDER)
         for k in range(3):
             p.add(S(smooth([(cx - sgn * (34 + k * 34), ROD_Y + 30), (cx - sgn * (14 + k * 12), 580)], closed=False), dark(LAVENDER, 0.1), 5))
@@ -662,7 +663,7 @@ def curtains_3():
     for cx in (640 + 26, 1160 - 26):
         p.bar(smooth([(cx - 36, 590), (cx, 606), (cx + 36, 590)], closed=False), GOLD, 8)
         p.part(circle(cx, 606, 12), GOLD)
-        p.part(rpoly([(cx - 8, 612), (cx + 8, 612), (cx + 16, 676), (cx - 16, 676)], 6), GOLD, shade=True)
+        p.part(rounded_poly([(cx - 8, 612), (cx + 8, 612), (cx + 16, 676), (cx - 16, 676)], 6), GOLD, shade=True)
     p.layer()
     sw = Path().M(630, ROD_Y - 2)
     sw.C(720, ROD_Y + 120, 820, ROD_Y + 120, 900, ROD_Y - 2)
@@ -677,7 +678,7 @@ def curtains_3():
     p.layer(outline=3)
     for x in (630, 900, 1170):
         p.part(circle(x, ROD_Y + 44, 10), GOLD)
-        p.part(rpoly([(x - 7, ROD_Y + 50), (x + 7, ROD_Y + 50), (x + 13, ROD_Y + 100), (x - 13, ROD_Y + 100)], 5), GOLD, shade=True)
+        p.part(rounded_poly([(x - 7, ROD_Y + 50), (x + 7, ROD_Y + 50), (x + 13, ROD_Y + 100), (x - 13, ROD_Y + 100)], 5), GOLD, shade=True)
     return p
 
 
@@ -714,7 +715,7 @@ def table_1():
     for sgn in (-1, 1):
         x = DT_CX + sgn * 150
         leg = smooth([(x - sgn * 14, 960), (x + sgn * 14, 960), (x + sgn * 4, 1010), (x + sgn * 16, 1080),
-                      (x + sgn * 2, 1086), (x - sgn * 12, 1030)], t=0.8)
+                      (x + sgn * 2, 1086), (x - sgn * 12, 1030)], tension=0.8)
         p.part(leg, "#FFFFFF", shade="#F2E8EE")
         p.add(F(ellipse(x + sgn * 8, 1082, 12, 6), GOLD))
     # mirror
@@ -725,8 +726,8 @@ def table_1():
     p.add(F(shade_of(fr, 0.2), "#F4EAF0"))
     gl = ellipse(DT_CX, 690, 108, 138)
     p.add(F(gl, linear(0, 550, 0, 830, [(0, "#DDEEFB"), (1, "#F6E6F2")])))
-    p.add(F(poly([(DT_CX - 60, 800), (DT_CX - 30, 800), (DT_CX + 40, 580), (DT_CX + 10, 580)]), "#FFFFFF", opacity=0.5))
-    p.add(F(poly([(DT_CX - 18, 800), (DT_CX - 6, 800), (DT_CX + 64, 590), (DT_CX + 52, 590)]), "#FFFFFF", opacity=0.5))
+    p.add(F(polygon([(DT_CX - 60, 800), (DT_CX - 30, 800), (DT_CX + 40, 580), (DT_CX + 10, 580)]), "#FFFFFF", opacity=0.5))
+    p.add(F(polygon([(DT_CX - 18, 800), (DT_CX - 6, 800), (DT_CX + 64, 590), (DT_CX + 52, 590)]), "#FFFFFF", opacity=0.5))
     for k in range(12):
         a = 2 * math.pi * k / 12 - math.pi / 2
         x, y = DT_CX + 124 * math.cos(a), 690 + 153 * math.sin(a)
@@ -750,7 +751,7 @@ def table_1():
     p.part(rrect(DT_CX - 150, 826, 40, 58, 12), "#F9C3D5", shade=True)
     p.part(rrect(DT_CX - 140, 808, 20, 20, 4), GOLD)
     p.add(F(rect(DT_CX - 144, 838, 8, 30), "#FFFFFF", opacity=0.7))
-    p.part(rpoly([(DT_CX + 110, 840), (DT_CX + 150, 840), (DT_CX + 146, 884), (DT_CX + 114, 884)], 6), "#C9DCEE")
+    p.part(rounded_poly([(DT_CX + 110, 840), (DT_CX + 150, 840), (DT_CX + 146, 884), (DT_CX + 114, 884)], 6), "#C9DCEE")
     for (dx, h, c) in ((-8, 40, ROSE), (4, 52, LAVENDER), (14, 36, GOLD)):
         p.bar(line((DT_CX + 130 + dx, 842), (DT_CX + 130 + dx * 1.6, 842 - h)), c, 6)
     p.part(heart(DT_CX + 74, 868, 42, 36), ROSE, shade=True)
@@ -772,8 +773,8 @@ def table_2():
     p.add(F(shade_of(fr, 0.25), dark(WOOD, 0.08)))
     gl = circle(DT_CX, 650, 116)
     p.add(F(gl, linear(0, 534, 0, 766, [(0, "#D7EEF6"), (1, "#EAF7F1")])))
-    p.add(F(poly([(DT_CX - 70, 730), (DT_CX - 40, 730), (DT_CX + 30, 560), (DT_CX, 560)]), "#FFFFFF", opacity=0.55))
-    p.add(F(poly([(DT_CX - 26, 740), (DT_CX - 14, 740), (DT_CX + 56, 570), (DT_CX + 44, 570)]), "#FFFFFF", opacity=0.55))
+    p.add(F(polygon([(DT_CX - 70, 730), (DT_CX - 40, 730), (DT_CX + 30, 560), (DT_CX, 560)]), "#FFFFFF", opacity=0.55))
+    p.add(F(polygon([(DT_CX - 26, 740), (DT_CX - 14, 740), (DT_CX + 56, 570), (DT_CX + 44, 570)]), "#FFFFFF", opacity=0.55))
     p.part(circle(DT_CX, 452, 10), dark(WOOD, 0.15))
     # desk
     p.layer()

@@ -6,10 +6,10 @@ warm peach and coral, fresh teal and wood, sweet pink."""
 import math
 
 from common.colour import (PINK, ROSE, MINT, TEAL, LAVENDER, VIOLET, CREAM, BUTTER, GOLD, BEIGE, PEACH, CORAL,
-                           SKY, light, mix)
-from kit import (F, S, Flat, Group, Path, Piece, band, circle, dark, ellipse, heart, line, linear, pillow,
-                 poly, polyline, radial, rect, rpoly, rrect, scallop_rect, scatter, shade_of, light_of,
-                 smooth, sparkle, star)
+                           SKY, light)
+from common.path import (Path, band, circle, ellipse, line, polygon, polyline, rect, rounded_poly, rrect,
+                         smooth)
+from kit import F, S, Flat, Group, Piece, dark, heart, linear, pillow, scatter, shade_of, light_of, star
 import blocks
 from blocks import slot
 
@@ -62,7 +62,7 @@ def beadboard():
 
 def window_view(p, x0, top, w, h):
     p.add(F(smooth([(x0, top + h), (x0, top + h * 0.8), (x0 + w * 0.4, top + h * 0.74),
-                    (x0 + w, top + h * 0.8), (x0 + w, top + h)], closed=True, t=0.8), "#BDE5C8"))
+                    (x0 + w, top + h * 0.8), (x0 + w, top + h)], closed=True, tension=0.8), "#BDE5C8"))
     for (cx, cy, r) in [(0.2, 0.74, 34), (0.34, 0.7, 26), (0.8, 0.76, 30)]:
         p.add(F(circle(x0 + w * cx, top + h * cy, r), "#93CFA8"))
     p.add(F(circle(x0 + w * 0.7, top + h * 0.18, 30), "#FFF1B0"))
@@ -86,7 +86,7 @@ def roman_shade():
 def sunbeams():
     f = Flat()
     for (a, b, c, d, alpha) in [(760, 1040, 1240, 1480, 0.16), (800, 980, 1010, 1190, 0.12)]:
-        f.add(F(poly([(a, WIN_TOP + WIN_H), (b, WIN_TOP + WIN_H), (d, 1330), (c, 1330)]),
+        f.add(F(polygon([(a, WIN_TOP + WIN_H), (b, WIN_TOP + WIN_H), (d, 1330), (c, 1330)]),
                 linear(0, WIN_TOP + WIN_H, 0, 1330, [(0, "#FFF3C4", alpha * 2.2), (0.3, "#FFF3C4", alpha * 1.6), (1, "#FFF3C4", 0)])))
     return f
 
@@ -118,7 +118,7 @@ def sofa_locked():
     p.floor_shadow(SOFA_CX, SOFA_FLOOR, 270, 14)
     sh = smooth([(262, 1084), (240, 990), (246, 860), (290, 842), (310, 760), (380, 716), (505, 704),
                  (630, 716), (700, 760), (718, 842), (764, 860), (772, 990), (752, 1084), (680, 1072),
-                 (600, 1086), (505, 1074), (410, 1088), (330, 1072)], t=0.85)
+                 (600, 1086), (505, 1074), (410, 1088), (330, 1072)], tension=0.85)
     c = "#ECE7EF"
     p.part(sh, c)
     p.add(F(shade_of(sh, 0.3), dark(c, 0.06)))
@@ -214,7 +214,7 @@ def sofa_2():
     p.add(F(circle(480, 864, 22), CORAL))
     # a knitted throw draped over the seat
     p.layer(outline=4)
-    th = rpoly([(596, 892), (704, 886), (716, 1012), (606, 1020)], 12)
+    th = rounded_poly([(596, 892), (704, 886), (716, 1012), (606, 1020)], 12)
     p.part(th, "#FFB1A3", shade=True)
     for k in range(4):
         y = 916 + k * 24
@@ -303,9 +303,9 @@ def coffee_1():
     for (dx, h, c) in ((-22, 90, PINK), (0, 110, CORAL), (22, 84, BUTTER), (-10, 70, ROSE)):
         x = CT_CX - 70 + dx
         y = 1070 - h
-        tul = smooth([(x - 14, y - 6), (x - 8, y - 22), (x, y - 12), (x + 8, y - 22), (x + 14, y - 6), (x + 10, y + 12), (x - 10, y + 12)], t=0.8)
+        tul = smooth([(x - 14, y - 6), (x - 8, y - 22), (x, y - 12), (x + 8, y - 22), (x + 14, y - 6), (x + 10, y + 12), (x - 10, y + 12)], tension=0.8)
         p.part(tul, c)
-    p.part(rpoly([(CT_CX - 96, 1036), (CT_CX - 44, 1036), (CT_CX - 36, 1100), (CT_CX - 104, 1100)], 14), SKY, shade=True)
+    p.part(rounded_poly([(CT_CX - 96, 1036), (CT_CX - 44, 1036), (CT_CX - 36, 1100), (CT_CX - 104, 1100)], 14), SKY, shade=True)
     p.add(F(rect(CT_CX - 92, 1058, 52, 8), "#FFFFFF", opacity=0.7))
     p.part(rrect(CT_CX + 30, 1084, 100, 18, 4), VIOLET)
     p.part(rrect(CT_CX + 40, 1070, 84, 16, 4), BUTTER)
@@ -338,7 +338,7 @@ def coffee_2():
     p.part(circle(CT_CX - 40, 1016, 8), BUTTER)
     p.add(F(rect(CT_CX - 86, 1060, 92, 8), "#FFFFFF", opacity=0.5))
     for x in (CT_CX + 56, CT_CX + 110):
-        p.part(rpoly([(x - 20, 1070), (x + 20, 1070), (x + 14, 1094), (x - 14, 1094)], 6), "#FFFFFF", shade="#EEE9EC")
+        p.part(rounded_poly([(x - 20, 1070), (x + 20, 1070), (x + 14, 1094), (x - 14, 1094)], 6), "#FFFFFF", shade="#EEE9EC")
         p.add(F(rect(x - 18, 1076, 36, 6), CORAL))
     return p
 
@@ -370,7 +370,7 @@ def coffee_3():
     p.add(F(rect(CT_CX + 48, 1142, 120, 8), dark(CORAL, 0.08)))
     p.add(F(rrect(CT_CX + 50, 1131, 70, 7, 3), light(CORAL, 0.5)))
     p.layer(outline=4)
-    p.part(rpoly([(CT_CX + 88, 1086), (CT_CX + 122, 1086), (CT_CX + 118, 1128), (CT_CX + 92, 1128)], 6), "#FFFFFF", shade="#EDE6EA")
+    p.part(rounded_poly([(CT_CX + 88, 1086), (CT_CX + 122, 1086), (CT_CX + 118, 1128), (CT_CX + 92, 1128)], 6), "#FFFFFF", shade="#EDE6EA")
     p.add(F(rect(CT_CX + 92, 1098, 26, 10), MINT))
     return p
 
@@ -387,7 +387,7 @@ def plant_locked():
     p.layer(outline=3)
     p.part(smooth([(PL_CX + 30, 950), (PL_CX + 50, 958), (PL_CX + 54, 976), (PL_CX + 38, 972)]), "#C9B57E")
     p.layer()
-    pot = rpoly([(PL_CX - 56, 990), (PL_CX + 56, 990), (PL_CX + 42, 1086), (PL_CX - 42, 1086)], 8)
+    pot = rounded_poly([(PL_CX - 56, 990), (PL_CX + 56, 990), (PL_CX + 42, 1086), (PL_CX - 42, 1086)], 8)
     p.part(pot, TERRA, shade=True)
     p.part(rrect(PL_CX - 62, 980, 124, 24, 8), light(TERRA, 0.15))
     p.add(F(rect(PL_CX - 56, 984, 112, 8), "#8A6A55"))
@@ -395,7 +395,7 @@ def plant_locked():
     # a trowel left beside it
     p.layer(outline=3)
     p.bar(line((PL_CX + 70, 1084), (PL_CX + 96, 1030)), "#C9A27E", 8)
-    p.part(rpoly([(PL_CX + 50, 1086), (PL_CX + 92, 1086), (PL_CX + 72, 1060)], 6), "#B3ADC4")
+    p.part(rounded_poly([(PL_CX + 50, 1086), (PL_CX + 92, 1086), (PL_CX + 72, 1060)], 6), "#B3ADC4")
     return p
 
 
@@ -409,7 +409,7 @@ def big_leaf(base, L, Wd, ang):
     def P(u, v):
         return (base[0] + ux * u * L + nx * v * Wd, base[1] + uy * u * L + ny * v * Wd)
     outline = smooth([P(0, 0), P(0.12, 0.42), P(0.5, 0.58), P(0.86, 0.32), P(1.0, 0), P(0.86, -0.32),
-                      P(0.5, -0.58), P(0.12, -0.42)], t=0.9)
+                      P(0.5, -0.58), P(0.12, -0.42)], tension=0.9)
     rib = line(P(0.05, 0), P(0.9, 0))
     cuts = [line(P(t, s * 0.12), P(t + 0.08, s * w)) for t, w in ((0.28, 0.44), (0.48, 0.46), (0.66, 0.34)) for s in (-1, 1)]
     return outline, rib, cuts, P(0.02, 0)
@@ -438,7 +438,7 @@ def plant_1():
         for cu in cuts:
             p.add(S(cu, "#3F8A63", 4))
     p.layer()
-    pot = rpoly([(PL_CX - 58, 896), (PL_CX + 58, 896), (PL_CX + 46, 984), (PL_CX - 46, 984)], 10)
+    pot = rounded_poly([(PL_CX - 58, 896), (PL_CX + 58, 896), (PL_CX + 46, 984), (PL_CX - 46, 984)], 10)
     p.part(pot, "#FFFFFF", shade="#EFEAF0")
     p.add(F(rect(PL_CX - 52, 930, 104, 10), TEAL))
     p.add(F(rect(PL_CX - 50, 946, 100, 5), BUTTER))
@@ -465,7 +465,7 @@ def plant_2():
         p.part(ellipse(x, y, 15, 12), BUTTER, shade=GOLD)
         p.add(F(circle(x - 5, y - 4, 4), "#FFFFFF", opacity=0.8))
     p.layer()
-    pot = rpoly([(PL_CX - 64, 978), (PL_CX + 64, 978), (PL_CX + 48, 1086), (PL_CX - 48, 1086)], 10)
+    pot = rounded_poly([(PL_CX - 64, 978), (PL_CX + 64, 978), (PL_CX + 48, 1086), (PL_CX - 48, 1086)], 10)
     p.part(pot, CORAL, shade=True)
     p.part(rrect(PL_CX - 70, 966, 140, 26, 10), light(CORAL, 0.15))
     p.add(scatter(pot, 30, 24, lambda x, y, i: F(circle(x, y, 4), "#FFFFFF", opacity=0.7), margin=8))
@@ -553,9 +553,9 @@ def art_3():
         b = 0.16
         pts = [(cx + 72 * math.cos(a - b), cy + 72 * math.sin(a - b)), (cx + L * math.cos(a), cy + L * math.sin(a)),
                (cx + 72 * math.cos(a + b), cy + 72 * math.sin(a + b))]
-        p.part(rpoly(pts, [4, 12, 4]), GOLD if k % 2 == 0 else "#F8D27A")
+        p.part(rounded_poly(pts, [4, 12, 4]), GOLD if k % 2 == 0 else "#F8D27A")
         # the lit edge of each ray
-        p.add(F(poly([pts[0], pts[1], (cx + 72 * math.cos(a), cy + 72 * math.sin(a))]), "#FFE9A8", opacity=0.6))
+        p.add(F(polygon([pts[0], pts[1], (cx + 72 * math.cos(a), cy + 72 * math.sin(a))]), "#FFE9A8", opacity=0.6))
     for k in range(0, n, 2):
         a = 2 * math.pi * k / n
         p.add(F(circle(cx + 150 * math.cos(a), cy + 150 * math.sin(a), 6), "#FFF3C8"))
@@ -563,7 +563,7 @@ def art_3():
     ring = circle(cx, cy, 84)
     p.part(ring, GOLD, shade=True)
     p.add(F(circle(cx, cy, 66), linear(0, cy - 66, 0, cy + 66, [(0, "#DDF0FA"), (1, "#F5EEF7")])))
-    p.add(F(poly([(cx - 40, cy + 40), (cx - 20, cy + 48), (cx + 36, cy - 40), (cx + 16, cy - 50)]), "#FFFFFF", opacity=0.6))
+    p.add(F(polygon([(cx - 40, cy + 40), (cx - 20, cy + 48), (cx + 36, cy - 40), (cx + 16, cy - 50)]), "#FFFFFF", opacity=0.6))
     p.add(S(Path().arc(cx, cy, 76, 76, 200, 260, move=True), "#FFF3C8", 6))
     return p
 
@@ -595,7 +595,7 @@ def shelf_locked():
     p.floor_shadow(BS_CX, 1086, 200, 12)
     # flat-pack boards leaning on the wall
     for (x, top, c) in ((1330, 560, "#F6F1EA"), (1380, 600, "#EDE6DC")):
-        b = rpoly([(x, top), (x + 44, top + 4), (x + 74, 1084), (x + 30, 1086)], 8)
+        b = rounded_poly([(x, top), (x + 44, top + 4), (x + 74, 1084), (x + 30, 1086)], 8)
         p.part(b, c)
         p.add(F(rect(x + 16, top + 40, 6, 6).rotate(-3, x, top), "#B3ADC4"))
     p.layer()
@@ -672,7 +672,7 @@ def shelf_2():
     p.layer(outline=3)
     # top: trailing pothos
     cx = BS_CX - 40
-    p.part(rpoly([(cx - 40, 550), (cx + 40, 550), (cx + 30, 610), (cx - 30, 610)], 8), "#FFFFFF", shade="#EEE9EE")
+    p.part(rounded_poly([(cx - 40, 550), (cx + 40, 550), (cx + 30, 610), (cx - 30, 610)], 8), "#FFFFFF", shade="#EEE9EE")
     vines = [[(cx - 30, 590), (cx - 48, 620), (cx - 50, 670), (cx - 34, 716)],
              [(cx + 30, 590), (cx + 46, 630), (cx + 42, 692)]]
     for v in vines:
@@ -684,7 +684,7 @@ def shelf_2():
     blocks.books(p, BS_CX + 40, 610, [(16, 56, CORAL), (18, 62, BUTTER), (14, 50, SKY)])
     # middle: books and a jar
     blocks.books(p, BS_CX - 150, 770, [(18, 70, TEAL), (16, 64, PINK), (20, 74, PEACH), (16, 60, LAVENDER), (18, 66, MINT)])
-    p.part(rpoly([(BS_CX + 50, 706), (BS_CX + 110, 706), (BS_CX + 114, 770), (BS_CX + 46, 770)], 14), SKY, shade=True)
+    p.part(rounded_poly([(BS_CX + 50, 706), (BS_CX + 110, 706), (BS_CX + 114, 770), (BS_CX + 46, 770)], 14), SKY, shade=True)
     p.add(F(rect(BS_CX + 54, 726, 56, 8), "#FFFFFF", opacity=0.7))
     # lower: woven baskets
     for (x, w, c) in ((BS_CX - 160, 140, BUTTER), (BS_CX + 6, 140, PEACH)):
@@ -749,7 +749,7 @@ def shelf_3():
     p.add(F(circle(BS_CX + 20, 584, 8), "#FFFFFF"))
     p.layer(outline=3)
     p.bar(line((BS_CX + 24, 552), (BS_CX - 20, 560)), "#FFFFFF", 5)
-    p.part(rpoly([(BS_CX + 80, 546), (BS_CX + 150, 546), (BS_CX + 146, 604), (BS_CX + 84, 604)], 8), "#FFFFFF", shade="#EEE9EE")
+    p.part(rounded_poly([(BS_CX + 80, 546), (BS_CX + 150, 546), (BS_CX + 146, 604), (BS_CX + 84, 604)], 8), "#FFFFFF", shade="#EEE9EE")
     p.add(F(rect(BS_CX + 86, 560, 60, 8), TEAL))
     return p
 
@@ -785,7 +785,7 @@ def floorlamp_1():
     p.bar(line((FL_CX, 580), (FL_CX, 1070)), GOLD, 10)
     p.part(ellipse(FL_CX, 1074, 52, 14), GOLD, shade=True)
     p.layer()
-    sh = rpoly([(FL_CX - 62, 470), (FL_CX + 62, 470), (FL_CX + 96, 600), (FL_CX - 96, 600)], 10)
+    sh = rounded_poly([(FL_CX - 62, 470), (FL_CX + 62, 470), (FL_CX + 96, 600), (FL_CX - 96, 600)], 10)
     p.part(sh, PEACH)
     for k in range(9):
         t = k / 8

@@ -5,10 +5,11 @@ and the crystal chandelier over the doll, the jewellery stand, the velvet pouf i
 vanity mirror. Families: pink and gold glamour, fresh mint and light wood, lavender boudoir."""
 import math
 
-from common.colour import PINK, ROSE, MINT, TEAL, LAVENDER, BUTTER, GOLD, CORAL, SKY, light, mix
-from kit import (F, S, Flat, dot, Group, Path, Piece, band, bow, circle, dark, ellipse, heart, line, linear,
-                 pillow, poly, polyline, radial, rect, rpoly, rrect, scallop_rect, scatter, shade_of,
-                 light_of, smooth, sparkle, star)
+from common.colour import PINK, ROSE, MINT, TEAL, LAVENDER, BUTTER, GOLD, CORAL, SKY, light
+from common.path import (Path, band, circle, ellipse, line, polygon, polyline, rect, rounded_poly, rrect,
+                         smooth)
+from kit import (F, S, Flat, dot, Group, Piece, bow, dark, heart, linear, radial, scatter, shade_of, light_of,
+                 sparkle, star)
 import blocks
 from blocks import slot
 
@@ -52,7 +53,7 @@ def sketch_frame():
     p.add(F(rrect(x + 10, y + 10, w - 20, h - 20, 4), "#FFFFFF"))
     cx = x + w / 2
     p.add(F(circle(cx, y + 36, 9), "#FCDCC8"))
-    p.add(F(rpoly([(cx - 10, y + 48), (cx + 10, y + 48), (cx + 30, y + 116), (cx - 30, y + 116)], 6), ROSE))
+    p.add(F(rounded_poly([(cx - 10, y + 48), (cx + 10, y + 48), (cx + 30, y + 116), (cx - 30, y + 116)], 6), ROSE))
     p.add(F(rect(cx - 12, y + 62, 24, 6), "#FFFFFF", opacity=0.8))
     return p
 
@@ -134,15 +135,15 @@ def dress(p, cx, top, length, color, style=0):
     """A garment on its hanger: 0 a-line dress, 1 long gown, 2 blouse, 3 coat."""
     if style == 0:
         d = smooth([(cx - 20, top), (cx + 20, top), (cx + 22, top + 40), (cx + 16, top + 60),
-                    (cx + 48, top + length), (cx, top + length + 8), (cx - 48, top + length), (cx - 16, top + 60), (cx - 22, top + 40)], t=0.6)
+                    (cx + 48, top + length), (cx, top + length + 8), (cx - 48, top + length), (cx - 16, top + 60), (cx - 22, top + 40)], tension=0.6)
     elif style == 1:
         d = smooth([(cx - 18, top), (cx + 18, top), (cx + 20, top + 50), (cx + 14, top + 70),
-                    (cx + 40, top + length), (cx, top + length + 6), (cx - 40, top + length), (cx - 14, top + 70), (cx - 20, top + 50)], t=0.6)
+                    (cx + 40, top + length), (cx, top + length + 6), (cx - 40, top + length), (cx - 14, top + 70), (cx - 20, top + 50)], tension=0.6)
     elif style == 2:
-        d = rpoly([(cx - 24, top), (cx + 24, top), (cx + 34, top + 30), (cx + 28, top + length * 0.5),
+        d = rounded_poly([(cx - 24, top), (cx + 24, top), (cx + 34, top + 30), (cx + 28, top + length * 0.5),
                    (cx - 28, top + length * 0.5), (cx - 34, top + 30)], 10)
     else:
-        d = rpoly([(cx - 24, top), (cx + 24, top), (cx + 32, top + 24), (cx + 34, top + length),
+        d = rounded_poly([(cx - 24, top), (cx + 24, top), (cx + 32, top + 24), (cx + 34, top + length),
                    (cx - 34, top + length), (cx - 32, top + 24)], 10)
     p.part(d, color)
     p.add(F(band(d, top, top + length + 10, cx + 10, cx + 60), dark(color, 0.07)))
@@ -158,7 +159,7 @@ def dress(p, cx, top, length, color, style=0):
 
 def handbag(p, cx, bottom, w, h, color):
     p.bar(Path().arc(cx, bottom - h, w * 0.3, h * 0.55, 180, 360, move=True), dark(color, 0.1), 5)
-    bg = rpoly([(cx - w * 0.42, bottom - h), (cx + w * 0.42, bottom - h), (cx + w / 2, bottom), (cx - w / 2, bottom)], 8)
+    bg = rounded_poly([(cx - w * 0.42, bottom - h), (cx + w * 0.42, bottom - h), (cx + w / 2, bottom), (cx - w / 2, bottom)], 8)
     p.part(bg, color, shade=True)
     p.add(F(rect(cx - w * 0.42, bottom - h + 8, w * 0.84, 6), light(color, 0.4)))
     p.add(F(circle(cx, bottom - h * 0.55, 4), GOLD))
@@ -185,7 +186,7 @@ def wardrobe_locked():
             (200, 1010, 70, 30, MINT), (400, 1014, 70, 28, CORAL)]
     for (x, y, w, h, c) in heap:
         q = smooth([(x - w, y + 10), (x - w * 0.6, y - h * 0.8), (x, y - h), (x + w * 0.7, y - h * 0.6), (x + w, y + 14),
-                    (x + w * 0.3, y + h * 0.5), (x - w * 0.5, y + h * 0.5)], t=0.8)
+                    (x + w * 0.3, y + h * 0.5), (x - w * 0.5, y + h * 0.5)], tension=0.8)
         p.part(q, c, shade=True)
         p.add(S(smooth([(x - w * 0.5, y - h * 0.2), (x, y - h * 0.5), (x + w * 0.4, y)], closed=False), dark(c, 0.12), 4))
     p.part(rrect(410, 1000, 90, 70, 10).rotate(12, 455, 1035), "#FFFFFF", shade="#EEE6EE")
@@ -200,11 +201,11 @@ def wardrobe_1():
     x0, x1, y0, y1 = 110, 490, 380, 1060
     # open doors to the sides
     for sgn, xe in ((-1, x0), (1, x1)):
-        dr = rpoly([(xe, y0 + 30), (xe + sgn * 70, y0 + 50), (xe + sgn * 70, y1 - 40), (xe, y1 - 20)], 8)
+        dr = rounded_poly([(xe, y0 + 30), (xe + sgn * 70, y0 + 50), (xe + sgn * 70, y1 - 40), (xe, y1 - 20)], 8)
         p.part(dr, "#FFFFFF")
-        m = rpoly([(xe + sgn * 12, y0 + 70), (xe + sgn * 58, y0 + 84), (xe + sgn * 58, y1 - 70), (xe + sgn * 12, y1 - 60)], 6)
+        m = rounded_poly([(xe + sgn * 12, y0 + 70), (xe + sgn * 58, y0 + 84), (xe + sgn * 58, y1 - 70), (xe + sgn * 12, y1 - 60)], 6)
         p.add(F(m, linear(0, y0, 0, y1, [(0, "#E4F1FB"), (1, "#F7E6F0")])))
-        p.add(F(poly([(xe + sgn * 16, y0 + 400), (xe + sgn * 30, y0 + 400), (xe + sgn * 52, y0 + 200), (xe + sgn * 38, y0 + 200)]), "#FFFFFF", opacity=0.6))
+        p.add(F(polygon([(xe + sgn * 16, y0 + 400), (xe + sgn * 30, y0 + 400), (xe + sgn * 52, y0 + 200), (xe + sgn * 38, y0 + 200)]), "#FFFFFF", opacity=0.6))
         p.add(S(line((xe, y0 + 40), (xe, y1 - 30)), GOLD, 4))
     p.layer()
     body = rrect(x0, y0, x1 - x0, y1 - y0, 14)
@@ -224,7 +225,7 @@ def wardrobe_1():
     p.add(F(band(body, y0, y1, x1 - 26, x1), "#F3EBF1"))
     # crown on top
     p.layer()
-    cr = rpoly([(x0 - 10, y0 + 10), (x0 + 40, y0 - 30), (WR_CX - 60, y0 - 20), (WR_CX, y0 - 80), (WR_CX + 60, y0 - 20),
+    cr = rounded_poly([(x0 - 10, y0 + 10), (x0 + 40, y0 - 30), (WR_CX - 60, y0 - 20), (WR_CX, y0 - 80), (WR_CX + 60, y0 - 20),
                 (x1 - 40, y0 - 30), (x1 + 10, y0 + 10)], [6, 20, 20, 26, 20, 20, 6])
     p.part(cr, "#FCE3EC")
     p.add(F(band(cr, y0 - 90, y0 + 12, WR_CX + 90, x1 + 20), dark("#FCE3EC", 0.05)))
@@ -290,7 +291,7 @@ def wardrobe_2():
     p.add(F(rrect(x0 + 366, 924, 48, 12, 6), "#FFFFFF"))
     for k in range(3):
         x = x0 + 318 + k * 56
-        p.part(rpoly([(x, 1060), (x + 40, 1060), (x + 40, 1044), (x + 24, 1030), (x, 1030)], 6), [CORAL, TEAL, "#FFFFFF"][k])
+        p.part(rounded_poly([(x, 1060), (x + 40, 1060), (x + 40, 1044), (x + 24, 1030), (x, 1030)], 6), [CORAL, TEAL, "#FFFFFF"][k])
     # a plant on top
     blocks.pot_plant(p, x1 - 70, y0 + 2, 60, 54, "#FFFFFF", [(100, 70, 14), (70, 60, 13), (130, 60, 12), (50, 46, 11), (150, 44, 10)], TEAL)
     return p
@@ -302,7 +303,7 @@ def wardrobe_3():
     p.floor_shadow(WR_CX, WR_FLOOR, 240, 14)
     x0, x1, y0, y1 = 100, 500, 360, 1050
     for x in (x0 + 26, x1 - 26):
-        p.part(rpoly([(x - 16, y1 - 6), (x + 16, y1 - 6), (x + 10, y1 + 34), (x - 10, y1 + 34)], 6), GOLD, shade=True)
+        p.part(rounded_poly([(x - 16, y1 - 6), (x + 16, y1 - 6), (x + 10, y1 + 34), (x - 10, y1 + 34)], 6), GOLD, shade=True)
     p.layer()
     body = Path().M(x0, y1).L(x0, y0 + 140).C(x0, y0 + 30, WR_CX - 120, y0, WR_CX, y0).C(WR_CX + 120, y0, x1, y0 + 30, x1, y0 + 140).L(x1, y1).Z()
     p.part(body, LAVENDER)
@@ -315,7 +316,7 @@ def wardrobe_3():
         m = rrect(xa + 18, y0 + 132, xb - xa - 36, y1 - 210 - y0 - 132, (56 if sgn < 0 else 8, 8 if sgn < 0 else 56, 6, 6))
         p.add(F(m, linear(0, y0 + 130, 0, y1 - 200, [(0, "#E3F0FB"), (1, "#F1E6F8")])))
         mx = (xa + xb) / 2
-        p.add(F(poly([(mx - 40, y1 - 260), (mx - 20, y1 - 260), (mx + 40, y0 + 200), (mx + 20, y0 + 200)]), "#FFFFFF", opacity=0.55))
+        p.add(F(polygon([(mx - 40, y1 - 260), (mx - 20, y1 - 260), (mx + 40, y0 + 200), (mx + 20, y0 + 200)]), "#FFFFFF", opacity=0.55))
         p.add(F(rrect(xb - 16 if sgn < 0 else xa + 6, (y0 + y1) / 2, 10, 60, 5), GOLD))
     # drawer at the bottom
     p.add(F(rrect(x0 + 24, y1 - 140, x1 - x0 - 48, 110, 12), light(LAVENDER, 0.2)))
@@ -341,22 +342,22 @@ def shoe(p, x, y, color, kind=0, flip=False):
     """A shoe standing on y: 0 heel, 1 sneaker, 2 boot, 3 ballet flat. x is its back."""
     s = -1 if flip else 1
     if kind == 0:
-        q = rpoly([(x, y - 46), (x + s * 14, y - 46), (x + s * 30, y - 22), (x + s * 64, y - 16), (x + s * 66, y),
+        q = rounded_poly([(x, y - 46), (x + s * 14, y - 46), (x + s * 30, y - 22), (x + s * 64, y - 16), (x + s * 66, y),
                    (x + s * 20, y), (x + s * 8, y - 20), (x + s * 6, y)], [6, 8, 12, 10, 4, 6, 6, 2])
         p.part(q, color)
         p.add(F(rect(x + (s * 4 if s > 0 else -10), y - 22, 6, 22), dark(color, 0.15)))
     elif kind == 1:
-        q = rpoly([(x, y - 40), (x + s * 32, y - 44), (x + s * 46, y - 24), (x + s * 72, y - 16), (x + s * 74, y), (x, y)], [10, 10, 10, 14, 6, 6])
+        q = rounded_poly([(x, y - 40), (x + s * 32, y - 44), (x + s * 46, y - 24), (x + s * 72, y - 16), (x + s * 74, y), (x, y)], [10, 10, 10, 14, 6, 6])
         p.part(q, color)
         p.add(F(rect(min(x, x + s * 74), y - 10, 74, 10), "#FFFFFF"))
         for k in range(3):
             p.add(S(line((x + s * (18 + k * 8), y - 38 + k * 6), (x + s * (30 + k * 8), y - 34 + k * 6)), "#FFFFFF", 3))
     elif kind == 2:
-        q = rpoly([(x, y - 86), (x + s * 34, y - 86), (x + s * 36, y - 24), (x + s * 64, y - 14), (x + s * 64, y), (x, y)], [8, 8, 12, 10, 4, 4])
+        q = rounded_poly([(x, y - 86), (x + s * 34, y - 86), (x + s * 36, y - 24), (x + s * 64, y - 14), (x + s * 64, y), (x, y)], [8, 8, 12, 10, 4, 4])
         p.part(q, color)
         p.add(F(band(q, y - 86, y - 70), light(color, 0.35)))
     else:
-        q = rpoly([(x, y - 22), (x + s * 18, y - 18), (x + s * 54, y - 18), (x + s * 62, y), (x, y)], [8, 8, 10, 6, 6])
+        q = rounded_poly([(x, y - 22), (x + s * 18, y - 18), (x + s * 54, y - 18), (x + s * 62, y), (x, y)], [8, 8, 10, 6, 6])
         p.part(q, color)
         lo, ta, kn = bow(x + s * 30, y - 20, 10)
         p.add(F(lo, "#FFFFFF"), F(kn, "#FFFFFF"))
@@ -376,7 +377,7 @@ def shoes_locked():
     shoe(p, SR_CX - 70, 1080, SKY, 1, flip=True)
     shoe(p, SR_CX + 60, 1086, BUTTER, 3, flip=True)
     p.layer(outline=4)
-    q = rpoly([(SR_CX - 56, 1086), (SR_CX - 10, 1060), (SR_CX + 20, 1074), (SR_CX - 8, 1086)], 8)
+    q = rounded_poly([(SR_CX - 56, 1086), (SR_CX - 10, 1060), (SR_CX + 20, 1074), (SR_CX - 8, 1086)], 8)
     p.part(q, LAVENDER)
     return p
 
@@ -435,7 +436,7 @@ CH_CX = 900
 
 
 def crystal(cx, cy, s):
-    return smooth([(cx, cy - s), (cx + s * 0.5, cy + s * 0.2), (cx, cy + s * 0.9), (cx - s * 0.5, cy + s * 0.2)], t=0.7)
+    return smooth([(cx, cy - s), (cx + s * 0.5, cy + s * 0.2), (cx, cy + s * 0.9), (cx - s * 0.5, cy + s * 0.2)], tension=0.7)
 
 
 def chandelier_locked():
@@ -542,7 +543,7 @@ def pouf_locked():
     p = Piece()
     p.floor_shadow(PF_CX, PF_FLOOR, 110, 10)
     c = smooth([(PF_CX - 110, PF_FLOOR - 8), (PF_CX - 100, PF_FLOOR - 44), (PF_CX - 30, PF_FLOOR - 58), (PF_CX + 60, PF_FLOOR - 52),
-                (PF_CX + 112, PF_FLOOR - 30), (PF_CX + 100, PF_FLOOR - 2), (PF_CX, PF_FLOOR + 4)], t=0.8)
+                (PF_CX + 112, PF_FLOOR - 30), (PF_CX + 100, PF_FLOOR - 2), (PF_CX, PF_FLOOR + 4)], tension=0.8)
     p.part(c, "#CFC3B4", shade=True)
     p.add(F(rrect(PF_CX + 10, PF_FLOOR - 44, 44, 30, 4).rotate(8, PF_CX + 32, PF_FLOOR - 30), "#B8D0C6"))
     p.add(S(rrect(PF_CX + 10, PF_FLOOR - 44, 44, 30, 4).rotate(8, PF_CX + 32, PF_FLOOR - 30), "#9DB8AD", 2.5, dash=(6, 5)))
@@ -555,7 +556,7 @@ def pouf_1():
     p = Piece()
     p.floor_shadow(PF_CX, PF_FLOOR, 118, 10)
     for x in (PF_CX - 70, PF_CX + 70):
-        p.part(rpoly([(x - 10, PF_FLOOR - 30), (x + 10, PF_FLOOR - 30), (x + 5, PF_FLOOR), (x - 5, PF_FLOOR)], 4), GOLD)
+        p.part(rounded_poly([(x - 10, PF_FLOOR - 30), (x + 10, PF_FLOOR - 30), (x + 5, PF_FLOOR), (x - 5, PF_FLOOR)], 4), GOLD)
     p.layer()
     body = rrect(PF_CX - 118, PF_FLOOR - 136, 236, 112, 48)
     p.part(body, PINK)
@@ -585,7 +586,7 @@ def pouf_2():
     for x in (PF_CX - 86, PF_CX + 86):
         p.bar(line((x, PF_FLOOR - 112), (x, PF_FLOOR - 92)), GOLD, 3)
         p.part(circle(x, PF_FLOOR - 88, 7), GOLD)
-        t = rpoly([(x - 5, PF_FLOOR - 84), (x + 5, PF_FLOOR - 84), (x + 11, PF_FLOOR - 52), (x - 11, PF_FLOOR - 52)], 3)
+        t = rounded_poly([(x - 5, PF_FLOOR - 84), (x + 5, PF_FLOOR - 84), (x + 11, PF_FLOOR - 52), (x - 11, PF_FLOOR - 52)], 3)
         p.part(t, GOLD)
         for k in range(3):
             xx = x - 6 + k * 6
@@ -674,12 +675,12 @@ def jewelry_2():
     p.floor_shadow(JS_CX, 1086, 100, 10)
     x0, x1, y0, y1 = JS_CX - 70, JS_CX + 70, 660, 1040
     for x in (x0 + 14, x1 - 14):
-        p.part(rpoly([(x - 9, y1 - 6), (x + 9, y1 - 6), (x + 5, 1084), (x - 5, 1084)], 4), GOLD)
+        p.part(rounded_poly([(x - 9, y1 - 6), (x + 9, y1 - 6), (x + 5, 1084), (x - 5, 1084)], 4), GOLD)
     p.layer()
     for sgn, xe in ((-1, x0), (1, x1)):
-        dr = rpoly([(xe, y0 + 30), (xe + sgn * 44, y0 + 40), (xe + sgn * 44, y0 + 270), (xe, y0 + 280)], 6)
+        dr = rounded_poly([(xe, y0 + 30), (xe + sgn * 44, y0 + 40), (xe + sgn * 44, y0 + 270), (xe, y0 + 280)], 6)
         p.part(dr, LAVENDER)
-        p.add(F(rpoly([(xe + sgn * 8, y0 + 50), (xe + sgn * 36, y0 + 56), (xe + sgn * 36, y0 + 254), (xe + sgn * 8, y0 + 260)], 4),
+        p.add(F(rounded_poly([(xe + sgn * 8, y0 + 50), (xe + sgn * 36, y0 + 56), (xe + sgn * 36, y0 + 254), (xe + sgn * 8, y0 + 260)], 4),
                 linear(0, y0, 0, y0 + 280, [(0, "#E3F0FB"), (1, "#F1E6F8")])))
     p.layer()
     body = rrect(x0, y0, x1 - x0, y1 - y0, 12)
@@ -712,7 +713,7 @@ RW_TOP = 1000
 
 
 def runway_shape(w_back, w_front, y0=RW_TOP + 6, y1=1400):
-    return rpoly([(RW_CX - w_back / 2, y0), (RW_CX + w_back / 2, y0), (RW_CX + w_front / 2, y1 + 10), (RW_CX - w_front / 2, y1 + 10)],
+    return rounded_poly([(RW_CX - w_back / 2, y0), (RW_CX + w_back / 2, y0), (RW_CX + w_front / 2, y1 + 10), (RW_CX - w_front / 2, y1 + 10)],
                  [12, 12, 0, 0])
 
 
@@ -741,7 +742,7 @@ def runway_1():
     for k in range(5):
         y = 1060 + k * 74
         p.add(F(star(RW_CX, y, 14 + k * 2.5, 6 + k), BUTTER, opacity=0.95))
-    p.add(F(poly([(RW_CX - 110, RW_TOP + 8), (RW_CX - 80, RW_TOP + 8), (RW_CX - 100, 1400), (RW_CX - 134, 1400)]), "#FFFFFF", opacity=0.12))
+    p.add(F(polygon([(RW_CX - 110, RW_TOP + 8), (RW_CX - 80, RW_TOP + 8), (RW_CX - 100, 1400), (RW_CX - 134, 1400)]), "#FFFFFF", opacity=0.12))
     return p
 
 
@@ -791,13 +792,13 @@ def mirror_locked():
     """A mirror still in its packing, leaning on the wall."""
     p = Piece()
     p.floor_shadow(VM_CX, 1086, 130, 10)
-    b = rpoly([(VM_CX - 110, 560), (VM_CX + 90, 548), (VM_CX + 120, 1084), (VM_CX - 96, 1088)], 10)
+    b = rounded_poly([(VM_CX - 110, 560), (VM_CX + 90, 548), (VM_CX + 120, 1084), (VM_CX - 96, 1088)], 10)
     p.part(b, "#D9B48F")
     p.add(F(shade_of(b, 0.25), "#C49C76"))
     for y in (700, 900):
-        p.add(F(rpoly([(VM_CX - 108, y), (VM_CX + 104, y - 8), (VM_CX + 108, y + 28), (VM_CX - 104, y + 34)], 4), "#F3E2B8"))
-    p.add(F(rpoly([(VM_CX - 40, 620), (VM_CX + 30, 616), (VM_CX + 36, 660), (VM_CX - 36, 664)], 6), "#FFFFFF", opacity=0.9))
-    p.add(F(poly([(VM_CX - 10, 790), (VM_CX + 10, 770), (VM_CX + 30, 790), (VM_CX + 10, 810)]), "#C49C76"))
+        p.add(F(rounded_poly([(VM_CX - 108, y), (VM_CX + 104, y - 8), (VM_CX + 108, y + 28), (VM_CX - 104, y + 34)], 4), "#F3E2B8"))
+    p.add(F(rounded_poly([(VM_CX - 40, 620), (VM_CX + 30, 616), (VM_CX + 36, 660), (VM_CX - 36, 664)], 6), "#FFFFFF", opacity=0.9))
+    p.add(F(polygon([(VM_CX - 10, 790), (VM_CX + 10, 770), (VM_CX + 30, 790), (VM_CX + 10, 810)]), "#C49C76"))
     p.add(S(line((VM_CX - 24, 642), (VM_CX + 20, 638)), "#E8739A", 4))
     return p
 
@@ -814,8 +815,8 @@ def mirror_1():
     p.part(fr, GOLD, shade=True)
     gl = ellipse(VM_CX, 740, 84, 208)
     p.add(F(gl, linear(0, 530, 0, 950, [(0, "#E1F0FB"), (0.6, "#F2E8F8"), (1, "#FBE3EE")])))
-    p.add(F(poly([(VM_CX - 50, 860), (VM_CX - 20, 870), (VM_CX + 40, 600), (VM_CX + 10, 590)]), "#FFFFFF", opacity=0.6))
-    p.add(F(poly([(VM_CX - 4, 880), (VM_CX + 10, 884), (VM_CX + 60, 650), (VM_CX + 46, 646)]), "#FFFFFF", opacity=0.5))
+    p.add(F(polygon([(VM_CX - 50, 860), (VM_CX - 20, 870), (VM_CX + 40, 600), (VM_CX + 10, 590)]), "#FFFFFF", opacity=0.6))
+    p.add(F(polygon([(VM_CX - 4, 880), (VM_CX + 10, 884), (VM_CX + 60, 650), (VM_CX + 46, 646)]), "#FFFFFF", opacity=0.5))
     p.layer(outline=3)
     p.part(heart(VM_CX, 510, 46, 40), ROSE, shade=True)
     for sgn in (-1, 1):
@@ -840,7 +841,7 @@ def mirror_2():
     p.add(F(band(fr, 520, 880, VM_CX + 104, VM_CX + 140), "#F1ECF2"))
     gl = rrect(VM_CX - 96, 556, 192, 288, 14)
     p.add(F(gl, linear(0, 556, 0, 844, [(0, "#DDF1F0"), (1, "#F1F6EA")])))
-    p.add(F(poly([(VM_CX - 70, 800), (VM_CX - 40, 800), (VM_CX + 40, 600), (VM_CX + 10, 600)]), "#FFFFFF", opacity=0.6))
+    p.add(F(polygon([(VM_CX - 70, 800), (VM_CX - 40, 800), (VM_CX + 40, 600), (VM_CX + 10, 600)]), "#FFFFFF", opacity=0.6))
     for k in range(6):
         y = 560 + k * 56
         for x in (VM_CX - 113, VM_CX + 113):
@@ -850,7 +851,7 @@ def mirror_2():
         x = VM_CX - 66 + k * 44
         p.add(F(circle(x, 538, 11), "#FFF1B0"))
     p.layer(outline=3)
-    p.part(rpoly([(VM_CX - 110, 856), (VM_CX - 80, 856), (VM_CX - 76, 900), (VM_CX - 114, 900)], 8), CORAL)
+    p.part(rounded_poly([(VM_CX - 110, 856), (VM_CX - 80, 856), (VM_CX - 76, 900), (VM_CX - 114, 900)], 8), CORAL)
     p.part(rrect(VM_CX + 60, 870, 50, 30, 8), "#FFFFFF", shade="#EEE6EE")
     p.add(F(rect(VM_CX + 60, 880, 50, 6), TEAL))
     return p
@@ -861,7 +862,7 @@ def mirror_3():
     p = Piece()
     p.floor_shadow(VM_CX, 1086, 140, 10)
     for x in (VM_CX - 110, VM_CX + 110):
-        p.part(rpoly([(x - 10, 1040), (x + 10, 1040), (x + 6, 1084), (x - 6, 1084)], 4), GOLD)
+        p.part(rounded_poly([(x - 10, 1040), (x + 10, 1040), (x + 6, 1084), (x - 6, 1084)], 4), GOLD)
     p.layer()
     body = rrect(VM_CX - 140, 900, 280, 148, 14)
     p.part(body, "#E6DAF7")
@@ -878,7 +879,7 @@ def mirror_3():
     for (x, y, w, h) in panels:
         m = rrect(x + 12, y + 12, w - 24, h - 24, ((w - 24) / 2, (w - 24) / 2, 4, 4))
         p.add(F(m, linear(0, y, 0, y + h, [(0, "#E5F0FB"), (1, "#F4E8FA")])))
-        p.add(F(poly([(x + w * 0.3, y + h - 40), (x + w * 0.45, y + h - 40), (x + w * 0.75, y + 60), (x + w * 0.6, y + 60)]), "#FFFFFF", opacity=0.55))
+        p.add(F(polygon([(x + w * 0.3, y + h - 40), (x + w * 0.45, y + h - 40), (x + w * 0.75, y + 60), (x + w * 0.6, y + 60)]), "#FFFFFF", opacity=0.55))
     p.layer(outline=3)
     p.part(star(VM_CX, 552, 22, 10), GOLD)
     p.part(rrect(VM_CX + 70, 852, 40, 36, 8), PINK, shade=True)

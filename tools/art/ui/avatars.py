@@ -3,21 +3,22 @@ colours and accessories on a soft round backdrop. Everything is cut to the disc,
 picture is round without clip paths."""
 import math
 
-from common.colour import PLUM, SKIN, SKIN_SHADE, dark, light, mix
-from svgkit import (Doc, Path, Sticker, circle, circle_poly, clip_path, ellipse, fill, heart, line,
-                    rounded_poly, rrect, smooth, sparkle, star, stroke)
+from common.colour import PLUM, SKIN, SKIN_SHADE, dark, light
+from common import poly
+from common.path import Path, circle, clip, ellipse, heart, line, rounded_poly, rrect, smooth, sparkle, star
+from svgkit import Doc, fill, stroke
 
 S = 256
 CX, CY, R = 128, 128, 114
-DISC = circle_poly(CX, CY, R, 120)
+DISC = poly.circle(CX, CY, R, 120)
 
 
 def cut(p):
     """The piece limited to the disc; pieces already inside keep their curves."""
-    pts = [q for poly in p.flatten(8) for q in poly]
+    pts = [q for pl in p.flatten(8) for q in pl]
     if all(math.hypot(q[0] - CX, q[1] - CY) <= R for q in pts):
         return p
-    return clip_path(p, DISC, 8)
+    return clip(p, DISC, 8)
 
 
 class Portrait:
@@ -155,7 +156,7 @@ def inside(path, color, w, opacity=None):
     if not pts:
         return ""
     runs, cur = [], []
-    for q in pts[0] if len(pts) == 1 else [q for poly in pts for q in poly]:
+    for q in pts[0] if len(pts) == 1 else [q for pl in pts for q in pl]:
         if math.hypot(q[0] - CX, q[1] - CY) <= R - w / 2 - 1:
             cur.append(q)
         else:

@@ -1,9 +1,9 @@
 """Icons: currencies, item types and the general glyphs of the screens (128 x 128)."""
 import math
 
-from common.colour import PLUM, dark, light, mix
-from svgkit import (Doc, Path, Sticker, circle, ellipse, fill, gloss_arc, gloss_line, heart, line,
-                    rounded_poly, rrect, smooth, sparkle, star, stroke)
+from common.colour import PLUM, dark, light
+from common.path import Path, circle, ellipse, heart, line, rounded_poly, rrect, smooth, sparkle, star
+from svgkit import Doc, Sticker, fill, gloss_arc, gloss_line, stroke
 
 S = 128
 

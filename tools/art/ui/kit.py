@@ -6,9 +6,9 @@ SLICES holds the borders in (left, bottom, right, top) order.
 """
 import math
 
-from common.colour import PLUM, dark, light, mix
-from svgkit import (Doc, Path, Sticker, band, circle, ellipse, fill, gloss_arc, heart, line, rounded_poly,
-                    rrect, smooth, sparkle, star, stroke)
+from common.colour import PLUM, dark, light
+from common.path import Path, band, circle, ellipse, heart, line, rounded_poly, rrect, smooth, sparkle, star
+from svgkit import Doc, Sticker, fill, stroke
 
 SLICES = {}
 PIECES = {}
@@ -31,11 +31,11 @@ def panel():
     st = Sticker(outline=6)
     body = rrect(8, 8, 218, 218, 40)
     st.part(body, "cream")
-    st.detail(fill(band(body, 0, 96), "pink"),
+    st.detail(fill(band(body, 0, 96, steps=10), "pink"),
               fill(rrect(20, 18, 194, 16, 8), light("pink", 0.35)),
-              fill(band(body, 88, 96), dark("pink", 0.12)),
-              fill(band(body, 96, 102), "#F4E4D8"),
-              fill(band(body, 204, 240), "#FBEADF"))
+              fill(band(body, 88, 96, steps=10), dark("pink", 0.12)),
+              fill(band(body, 96, 102, steps=10), "#F4E4D8"),
+              fill(band(body, 204, 240, steps=10), "#FBEADF"))
     d.add(st.elements())
     return d
 
@@ -46,7 +46,7 @@ def panel_plain():
     st = Sticker(outline=6)
     body = rrect(8, 8, 218, 218, 40)
     st.part(body, "cream")
-    st.detail(fill(band(body, 204, 240), "#FBEADF"))
+    st.detail(fill(band(body, 204, 240, steps=10), "#FBEADF"))
     d.add(st.elements())
     return d
 
@@ -130,7 +130,7 @@ def progress_bg():
     st = Sticker(outline=5)
     body = rrect(6, 6, 224, 40, 20)
     st.part(body, "#E4D3EA")
-    st.detail(fill(band(body, 0, 16), "#D4BFDD"))
+    st.detail(fill(band(body, 0, 16, steps=10), "#D4BFDD"))
     d.add(st.elements())
     return d
 
@@ -141,7 +141,7 @@ def progress_fill():
     d = Doc(240, 60)
     body = rrect(10, 10, 216, 32, 16)
     d.add(fill(body, "#F08DB3"),
-          fill(band(body, 30, 60), "#E8739A"),
+          fill(band(body, 30, 60, steps=10), "#E8739A"),
           fill(rrect(18, 14, 200, 8, 4), "#FFD0E1"))
     return d
 
@@ -151,7 +151,7 @@ def progress_fill_gold():
     d = Doc(240, 60)
     body = rrect(10, 10, 216, 32, 16)
     d.add(fill(body, "#FFD062"),
-          fill(band(body, 30, 60), "#F0B23E"),
+          fill(band(body, 30, 60, steps=10), "#F0B23E"),
           fill(rrect(18, 14, 200, 8, 4), "#FFF0C2"))
     return d
 
@@ -173,7 +173,7 @@ def toggle(on, knob=True, track=True):
     if track:
         tr = rrect(6, 6, 116, 62, 31)
         st.part(tr, body)
-        st.detail(fill(band(tr, 0, 20), dark(body, 0.1)))
+        st.detail(fill(band(tr, 0, 20, steps=10), dark(body, 0.1)))
         if on:
             st.detail(stroke(line((34, 26), (34, 48)), "white", 6))
         else:
@@ -229,7 +229,7 @@ def counter_pill():
     st = Sticker(outline=5)
     body = rrect(6, 6, 222, 60, 30)
     st.part(body, "#FFF9F3")
-    st.detail(fill(band(body, 46, 80), "#F3E3EE"))
+    st.detail(fill(band(body, 46, 80, steps=10), "#F3E3EE"))
     d.add(st.elements())
     return d
 
@@ -257,7 +257,7 @@ def tab_off():
     st = Sticker(outline=5, shadow=(3, 0))
     body = rrect(6, 16, 184, 84, (26, 26, 0, 0))
     st.part(body, "#E6DDEB")
-    st.detail(fill(band(body, 84, 100), "#DCD1E3"))
+    st.detail(fill(band(body, 84, 100, steps=10), "#DCD1E3"))
     d.add(st.elements())
     return d
 
@@ -269,7 +269,7 @@ def segment_bg():
     st = Sticker(outline=5)
     body = rrect(6, 6, 222, 76, 38)
     st.part(body, "#EADFEF")
-    st.detail(fill(band(body, 0, 20), "#DCCDE4"))
+    st.detail(fill(band(body, 0, 20, steps=10), "#DCCDE4"))
     d.add(st.elements())
     return d
 
@@ -293,7 +293,7 @@ def card_task():
     st.part(rrect(6, 12, 222, 216, 30), "#E7D7EE")
     body = rrect(6, 6, 222, 214, 30)
     st.part(body, "white")
-    st.detail(fill(band(body, 196, 240), "#FBF6FC"))
+    st.detail(fill(band(body, 196, 240, steps=10), "#FBF6FC"))
     d.add(st.elements())
     return d
 

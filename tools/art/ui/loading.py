@@ -3,9 +3,8 @@ background (720 x 1560, covers tall screens) and the transition curtain."""
 import math
 import random
 
-from common.colour import dark, light, mix
-from svgkit import (Doc, Path, Sticker, circle, ellipse, fill, heart, line, rounded_poly, rrect, smooth,
-                    sparkle, star, stroke)
+from common.path import Path, circle, ellipse, heart, line, rrect, sparkle, star
+from svgkit import Doc, Sticker, fill, stroke
 from icons import crown_parts
 
 W, H = 720, 1560
@@ -71,7 +70,7 @@ def logo():
     st = Sticker(outline=5)
     crown_parts(st, 0, 0, 0.52, gem="sky")
     els = st.elements()
-    d.add('<g transform="translate(%g %g) rotate(-14)">' % (paths[0].bbox()[0] + 22, 44) + "".join(els) + "</g>")
+    d.add('<g transform="translate(%g %g) rotate(-14)">' % (paths[0].curve_bbox()[0] + 22, 44) + "".join(els) + "</g>")
     for (x, y, r) in ((right + dx + 26, 70, 20), (right + dx + 8, 128, 10), (58 + dx - 30, 214, 12)):
         d.add(fill(sparkle(x, y, r + 6, 0.24), "white", opacity=0.9), fill(sparkle(x, y, r, 0.22), "gold"))
     return d

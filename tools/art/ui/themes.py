@@ -3,10 +3,10 @@ import math
 import random
 
 from common.colour import PLUM, dark, light, mix
-from svgkit import (Doc, Path, Sticker, band, circle, circle_poly, clip_path, poly_path, ellipse, fill,
-                    gloss_arc, gloss_line, heart, line, poly, rounded_poly, rrect, smooth, sparkle, star,
-                    stroke)
-from icons import crown_parts
+from common import poly
+from common.path import (Path, band, circle, clip, ellipse, heart, line, poly_path, polygon, rounded_poly,
+                         rrect, smooth, sparkle, star)
+from svgkit import Doc, Sticker, fill, gloss_arc, gloss_line, stroke
 
 B = 256
 W, H = 720, 1560
@@ -27,7 +27,7 @@ def badge_base(d, color, motif="dots"):
     d.add(fill(body.move(4, 6), "shadow", opacity=0.14), stroke(body, "white", 12))
     g = d.linear(0, 10, 0, 236, [(0, light(color, 0.35)), (1, color)])
     d.add(fill(body, g))
-    d.add(fill(clip_path(circle(40, 30, 150), [(10, 10), (236, 10), (236, 236), (10, 236)]), "white", opacity=0.12))
+    d.add(fill(clip(circle(40, 30, 150), [(10, 10), (236, 10), (236, 236), (10, 236)], 10), "white", opacity=0.12))
     col = light(color, 0.6)
     for i, (x, y) in enumerate([(40, 44), (206, 40), (30, 128), (214, 124), (44, 206), (204, 208), (122, 28), (126, 222)]):
         if motif == "stars":
@@ -129,7 +129,7 @@ def sym_princess(d):
 
 def crescent_path(cx, cy, r, ix, iy, ir, n=96):
     """The part of circle (cx, cy, r) outside circle (ix, iy, ir), as one flat outline."""
-    outer = circle_poly(cx, cy, r, n)
+    outer = poly.circle(cx, cy, r, n)
     keep = [p for p in outer if math.hypot(p[0] - ix, p[1] - iy) > ir]
     # start the run right after the bite so the kept points are contiguous
     idx = [i for i, p in enumerate(outer) if math.hypot(p[0] - ix, p[1] - iy) > ir]
@@ -289,9 +289,9 @@ def floor(d, near, far):
 
 def runway(d, carpet, edge, lights, stripe=None, dashes=None):
     pl = [run_edge(0, -1), run_edge(0, 1), run_edge(1, 1), run_edge(1, -1)]
-    d.add(fill(poly([(p[0], p[1] + 14) for p in pl]), "shadow", opacity=0.12))
+    d.add(fill(polygon([(p[0], p[1] + 14) for p in pl]), "shadow", opacity=0.12))
     g = d.linear(0, HORIZON, 0, H, [(0, dark(carpet, 0.1)), (0.5, carpet), (1, light(carpet, 0.12))])
-    d.add(fill(poly(pl), g))
+    d.add(fill(polygon(pl), g))
     # raised edge of the runway
     for side in (-1, 1):
         a, b = run_edge(0, side), run_edge(1, side)
@@ -300,14 +300,14 @@ def runway(d, carpet, edge, lights, stripe=None, dashes=None):
         for k in range(1, 9):
             t0, t1 = perspective_t(k - 0.5, 8), perspective_t(k - 0.1, 8)
             l0, r0, l1, r1 = run_edge(t0, -1), run_edge(t0, 1), run_edge(t1, -1), run_edge(t1, 1)
-            d.add(fill(poly([l0, r0, r1, l1]), stripe, opacity=0.14))
+            d.add(fill(polygon([l0, r0, r1, l1]), stripe, opacity=0.14))
     if dashes:
         for k in range(0, 10):
             t0, t1 = perspective_t(k + 0.15, 10), perspective_t(k + 0.6, 10)
             c0 = ((run_edge(t0, -1)[0] + run_edge(t0, 1)[0]) / 2, run_edge(t0, 1)[1])
             c1 = ((run_edge(t1, -1)[0] + run_edge(t1, 1)[0]) / 2, run_edge(t1, 1)[1])
             w0, w1 = 4 + 10 * t0, 4 + 10 * t1
-            d.add(fill(poly([(c0[0] - w0, c0[1]), (c0[0] + w0, c0[1]), (c1[0] + w1, c1[1]), (c1[0] - w1, c1[1])]), dashes))
+            d.add(fill(polygon([(c0[0] - w0, c0[1]), (c0[0] + w0, c0[1]), (c1[0] + w1, c1[1]), (c1[0] - w1, c1[1])]), dashes))
     for k in range(1, 12):
         t = perspective_t(k, 11.5)
         r = 3 + 9 * t
@@ -323,7 +323,7 @@ def arch(d, color, trim, emblem=None, glow=None):
     outer = Path().M(cx - 170, HORIZON + 6).L(cx - 170, 520).C(cx - 170, 380, cx + 170, 380, cx + 170, 520).L(cx + 170, HORIZON + 6).Z()
     inner = Path().M(cx - 118, HORIZON + 6).L(cx - 118, 540).C(cx - 118, 436, cx + 118, 436, cx + 118, 540).L(cx + 118, HORIZON + 6).Z()
     d.add(fill(outer.move(6, 8), "shadow", opacity=0.14), stroke(outer, "white", 10), fill(outer, color))
-    d.add(fill(band(outer, 380, 470), light(color, 0.2)))
+    d.add(fill(band(outer, 380, 470, steps=10), light(color, 0.2)))
     d.add(fill(inner, glow or light(color, 0.55)))
     d.add(stroke(inner, trim, 8), stroke(inner.move(-2, -2), light(trim, 0.5), 2.5))
     for k in range(9):
@@ -394,7 +394,7 @@ def beam(x, y, angle, length, width, color, alpha=0.18):
     a = math.radians(angle)
     ux, uy = math.sin(a), math.cos(a)
     nx, ny = uy, -ux
-    p = poly([(x - nx * 10, y - ny * 10), (x + nx * 10, y + ny * 10),
+    p = polygon([(x - nx * 10, y - ny * 10), (x + nx * 10, y + ny * 10),
               (x + ux * length + nx * width, y + uy * length + ny * width), (x + ux * length - nx * width, y + uy * length - ny * width)])
     return fill(p, color, opacity=alpha)
 

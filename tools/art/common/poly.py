@@ -1,12 +1,10 @@
-"""Plane geometry for the doll art: smooth outlines, polygon clipping, offsets.
+"""Polygons: lists of (x, y) points, y down. Smooth outlines flattened to points, shapes,
+offsets, and clipping (convex and general), so that patterns, shades and highlights can be cut
+exactly to a shape without SVG clip paths (the game's rasteriser ignores them).
 
-Everything works on flattened polygons (lists of (x, y) in doll canvas units, y down), so
-patterns, shades and highlights can be cut exactly to a garment without SVG clip paths
-(the game's rasteriser ignores them).
+Curves that stay curves until they are written are paths (path.py); they flatten to these.
 """
 import math
-
-CX = 300.0  # the doll's vertical axis
 
 
 def _bez(p0, c1, c2, p1, t):
@@ -54,11 +52,11 @@ def dedupe(poly, eps=0.05):
     return out
 
 
-def mirror_pt(p, cx=CX):
+def mirror_pt(p, cx):
     return (2 * cx - p[0], p[1]) + tuple(p[2:])
 
 
-def sym(half, cx=CX):
+def sym(half, cx):
     """Closed outline from its left half, listed from the top centre down to the bottom
     centre; points on the axis are not repeated."""
     right = [mirror_pt(p, cx) for p in reversed(half)]
@@ -69,7 +67,7 @@ def sym(half, cx=CX):
     return list(half) + right
 
 
-def mirror_poly(poly, cx=CX):
+def mirror_poly(poly, cx):
     return [(2 * cx - x, y) for x, y in reversed(poly)]
 
 
@@ -204,6 +202,41 @@ def offset(poly, r):
     return out
 
 
+
+def clip_convex(subject, clip):
+    """Sutherland-Hodgman: the subject polygon (any shape) inside a convex clip polygon."""
+    if area(clip) < 0:
+        clip = clip[::-1]
+    out = subject
+    for i in range(len(clip)):
+        a, b = clip[i - 1], clip[i]
+        inp, out = out, []
+        if not inp:
+            break
+
+        def inside(p):
+            return (b[0] - a[0]) * (p[1] - a[1]) - (b[1] - a[1]) * (p[0] - a[0]) >= 0
+
+        def cross(p, q):
+            x1, y1, x2, y2 = a[0], a[1], b[0], b[1]
+            x3, y3, x4, y4 = p[0], p[1], q[0], q[1]
+            den = (x1 - x2) * (y3 - y4) - (y1 - y2) * (x3 - x4)
+            if abs(den) < 1e-12:
+                return q
+            t = ((x1 - x3) * (y3 - y4) - (y1 - y3) * (x3 - x4)) / den
+            return (x1 + t * (x2 - x1), y1 + t * (y2 - y1))
+        s = inp[-1]
+        for e in inp:
+            if inside(e):
+                if not inside(s):
+                    out.append(cross(s, e))
+                out.append(e)
+            elif inside(s):
+                out.append(cross(s, e))
+            s = e
+    return out
+
+
 # ---------------------------------------------------------------- polygon clipping
 # Greiner-Hormann: works for concave polygons. The clip polygon is nudged by a tiny amount so
 # that vertices never sit exactly on the other polygon's edges.
@@ -226,13 +259,6 @@ def _ring(poly):
         nd.next = nodes[(i + 1) % len(nodes)]
         nd.prev = nodes[i - 1]
     return nodes[0]
-
-
-def _next_vertex(nd):
-    nd = nd.next
-    while nd.inter:
-        nd = nd.next
-    return nd
 
 
 def _insert(nd, start, end):
