@@ -25,6 +25,7 @@ import paper  # noqa: E402
 from paper import render  # noqa: E402
 from item_types import MAKEUPS, OUTFITS  # noqa: E402
 from common import output  # noqa: E402
+from common.svg import document  # noqa: E402
 
 WARDROBE = ([("Hair", n) for n in range(1, 5)] + [("Top", n) for n in range(1, 5)] + [("Bottom", n) for n in range(1, 5)]
             + [("Dress", n) for n in range(1, 5)] + [("Shoes", n) for n in range(1, 4)] + [("Hat", n) for n in range(1, 4)]
@@ -34,11 +35,6 @@ BACKDROP = {"Hair": "#F9E3EE", "Top": "#E9F3FC", "Bottom": "#EEE6FA", "Dress": "
             "Lip": "#FCE6EE", "Eyebrows": "#F4ECE4", "Blush": "#FDEBE8", "Earrings": "#FFF6DA"}
 
 MARGIN = 2  # extra units around each picture beyond its drawn extent
-
-
-def svg_doc(w, h, body):
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n%s\n</svg>\n'
-            % (w, h, w, h, body))
 
 
 def piece_box(els):
@@ -73,8 +69,8 @@ def build_piece(out, pc):
     els = pc.elements()
     box = piece_box(els)
     x0, y0, x1, y1 = box
-    body = "\n".join(s for s in (render(e, -x0, -y0) for e in els) if s)
-    out.write("art/doll/%s.svg" % pc.name, svg_doc(x1 - x0, y1 - y0, body))
+    body = [s for s in (render(e, -x0, -y0) for e in els) if s]
+    out.write("art/doll/%s.svg" % pc.name, document(x1 - x0, y1 - y0, body))
     return Built(pc, els, box)
 
 
@@ -169,7 +165,7 @@ def thumb_svg(type_, layers, focus=None, max_scale=1.0, size=240, pad=14):
     parts.append('<g transform="translate(%.2f %.2f) scale(%.4f)">' % (tx, ty, s))
     parts += inner
     parts.append("</g>")
-    return svg_doc(size, size, "\n".join(parts))
+    return document(size, size, parts)
 
 
 def main(argv):

@@ -5,6 +5,7 @@ import math
 
 from common import poly as g
 from common.colour import SHADOW, WHITE, col, shade
+from common.svg import alpha, element, num, poly_d
 
 OUTLINE = WHITE
 OUTLINE_W = 5.0
@@ -33,76 +34,31 @@ class El:
         return sw / 2
 
 
-def _num(v):
-    s = "%.1f" % v
-    if s.endswith(".0"):
-        s = s[:-2]
-    if s == "-0":
-        s = "0"
-    return s
-
-
-def path_d(polys, closed=True, dx=0.0, dy=0.0):
-    parts = []
-    px, py = 0, 0
-    first = True
-    for poly in polys:
-        pts = [(round((x + dx) * 10), round((y + dy) * 10)) for x, y in poly]
-        clean = []
-        for p in pts:
-            if not clean or p != clean[-1]:
-                clean.append(p)
-        if len(clean) < 2:
-            continue
-        x0, y0 = clean[0]
-        if first:
-            parts.append("M%s %s" % (_num(x0 / 10), _num(y0 / 10)))
-            first = False
-        else:
-            parts.append("m%s %s" % (_num((x0 - px) / 10), _num((y0 - py) / 10)))
-        seq = []
-        lx, ly = x0, y0
-        for x, y in clean[1:]:
-            seq.append("%s %s" % (_num((x - lx) / 10), _num((y - ly) / 10)))
-            lx, ly = x, y
-        parts.append("l" + " ".join(seq))
-        if closed:
-            parts.append("z")
-            px, py = x0, y0
-        else:
-            px, py = lx, ly
-    return "".join(parts).replace(" -", "-")
-
-
 def paint(c):
     """The doll's pictures write colours in lower case."""
     return col(c).lower()
 
 
 def render(el, dx=0.0, dy=0.0):
+    """The element as SVG, moved by (dx, dy); "" when nothing is left to draw."""
     a = el.attrs
-    style = []
-    if el.kind == "line":
-        style.append('fill="none"')
+    pairs = []
+    if el.kind == "line" or not a.get("fill"):
+        pairs.append(("fill", "none"))
     else:
-        style.append('fill="%s"' % paint(a.get("fill", "#000000")) if a.get("fill") else 'fill="none"')
-        if a.get("evenodd"):
-            style.append('fill-rule="evenodd"')
+        pairs.append(("fill", paint(a["fill"])))
+    if el.kind != "line" and a.get("evenodd"):
+        pairs.append(("fill-rule", "evenodd"))
     if a.get("stroke"):
-        style.append('stroke="%s" stroke-width="%s" stroke-linejoin="round" stroke-linecap="round"'
-                     % (paint(a["stroke"]), _num(a.get("stroke_width", 2))))
-        if a.get("dash"):
-            style.append('stroke-dasharray="%s"' % a["dash"])
+        pairs += [("stroke", paint(a["stroke"])), ("stroke-width", num(a.get("stroke_width", 2))),
+                  ("stroke-linejoin", "round"), ("stroke-linecap", "round"), ("stroke-dasharray", a.get("dash") or None)]
     if a.get("opacity", 1) < 1:
-        style.append('opacity="%s"' % ("%.2f" % a["opacity"]).rstrip("0"))
-    s = " ".join(style)
+        pairs.append(("opacity", alpha(a["opacity"])))
     if el.kind == "circle":
         cx, cy, r = el.data
-        return '<circle cx="%s" cy="%s" r="%s" %s/>' % (_num(cx + dx), _num(cy + dy), _num(r), s)
-    d = path_d(el.data, closed=(el.kind == "poly"), dx=dx, dy=dy)
-    if not d:
-        return ""
-    return '<path d="%s" %s/>' % (d, s)
+        return element("circle", [("cx", num(cx + dx)), ("cy", num(cy + dy)), ("r", num(r))] + pairs)
+    d = poly_d(el.data, closed=(el.kind == "poly"), dx=dx, dy=dy)
+    return element("path", [("d", d)] + pairs) if d else ""
 
 
 def fill(polys, color, opacity=1.0, evenodd=False):

@@ -13,7 +13,7 @@ import common.path
 from common import affine, colour
 from common.colour import col, light
 from common.path import Path, clip, contains, ellipse, polygon, polyline, smooth, tone
-from common.svg import num, path_d
+from common.svg import Document, alpha, attrs, num, path_d
 
 # ---------------------------------------------------------------- colours
 
@@ -177,39 +177,17 @@ def cut_x(e, a, b):
     return El(out, e.fill, e.stroke, e.width, e.opacity, e.rule, "butt", e.join, e.dash)
 
 
-class Doc:
-    def __init__(self, w, h):
-        self.w, self.h = w, h
-        self.defs = []
-        self.body = []
-        self._ids = {}
+class Doc(Document):
+    """A room picture: El elements, written with the paint of each."""
 
     def paint(self, c):
         if c is None:
             return "none"
-        if not isinstance(c, Grad):
-            return col(c)
-        key = (c.kind, tuple(round(v, 1) for v in c.coords), tuple(c.stops))
-        if key not in self._ids:
-            gid = "g%d" % (len(self._ids) + 1)
-            self._ids[key] = gid
-            stops = []
-            for s in c.stops:
-                o, cc = s[0], s[1]
-                a = s[2] if len(s) > 2 else None
-                stops.append('<stop offset="%s%%" stop-color="%s"%s/>' % (
-                    num(o * 100), col(cc), (' stop-opacity="%.3g"' % a) if a is not None and a < 1 else ""))
-            if c.kind == "linear":
-                x1, y1, x2, y2 = c.coords
-                self.defs.append('<linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>'
-                                 % (gid, num(x1), num(y1), num(x2), num(y2), "".join(stops)))
-            else:
-                cx, cy, r = c.coords
-                self.defs.append('<radialGradient id="%s" gradientUnits="userSpaceOnUse" cx="%s" cy="%s" r="%s">%s</radialGradient>'
-                                 % (gid, num(cx), num(cy), num(r), "".join(stops)))
-        return "url(#%s)" % self._ids[key]
+        if isinstance(c, Grad):
+            return self.gradient(c.kind, c.coords, c.stops)
+        return col(c)
 
-    def add(self, els):
+    def add(self, *els):
         # Neighbouring paths with the same paint whose boxes do not touch are written as one
         # path: the picture is the same and the file has far fewer elements.
         pend_attrs, pend_d, pend_boxes = None, [], []
@@ -218,41 +196,39 @@ class Doc:
             if pend_attrs is not None:
                 self.body.append('<path d="%s" %s/>' % ("".join(pend_d), pend_attrs))
 
-        for e in els:
+        for e in _flat(els):
             if not e.path.cmds:
                 continue
-            attrs = self._attrs(e)
+            a = self._attrs(e)
             bb = e.bbox()
-            if attrs == pend_attrs and not any(_touch(bb, q) for q in pend_boxes):
+            if a == pend_attrs and not any(_touch(bb, q) for q in pend_boxes):
                 pend_d.append(path_d(e.path))
                 pend_boxes.append(bb)
                 continue
             flush()
-            pend_attrs, pend_d, pend_boxes = attrs, [path_d(e.path)], [bb]
+            pend_attrs, pend_d, pend_boxes = a, [path_d(e.path)], [bb]
         flush()
         return self
 
     def _attrs(self, e):
-        a = []
         if e.stroke is not None:
-            a.append('fill="%s"' % (self.paint(e.fill) if e.fill is not None else "none"))
-            a.append('stroke="%s" stroke-width="%s" stroke-linejoin="%s" stroke-linecap="%s"'
-                     % (self.paint(e.stroke), num(e.width), e.join, e.cap))
-            if e.dash:
-                a.append('stroke-dasharray="%s"' % " ".join(num(v) for v in e.dash))
+            pairs = [("fill", self.paint(e.fill) if e.fill is not None else "none"),
+                     ("stroke", self.paint(e.stroke)), ("stroke-width", num(e.width)),
+                     ("stroke-linejoin", e.join), ("stroke-linecap", e.cap),
+                     ("stroke-dasharray", " ".join(num(v) for v in e.dash) if e.dash else None)]
         else:
-            a.append('fill="%s"' % self.paint(e.fill))
-        if e.rule:
-            a.append('fill-rule="%s"' % e.rule)
-        if e.opacity is not None and e.opacity < 1:
-            a.append('opacity="%.3g"' % e.opacity)
-        return " ".join(a)
+            pairs = [("fill", self.paint(e.fill))]
+        pairs += [("fill-rule", e.rule or None),
+                  ("opacity", alpha(e.opacity) if e.opacity is not None and e.opacity < 1 else None)]
+        return attrs(pairs)
 
-    def svg(self):
-        head = '<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">' % (
-            num(self.w), num(self.h), num(self.w), num(self.h))
-        defs = ("<defs>" + "".join(self.defs) + "</defs>") if self.defs else ""
-        return head + defs + "\n" + "\n".join(self.body) + "\n</svg>\n"
+
+def _flat(els):
+    for e in els:
+        if isinstance(e, (list, tuple)):
+            yield from _flat(e)
+        elif e is not None:
+            yield e
 
 
 # ---------------------------------------------------------------- paper pieces

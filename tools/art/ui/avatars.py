@@ -6,7 +6,8 @@ import math
 from common.colour import PLUM, SKIN, SKIN_SHADE, dark, light
 from common import poly
 from common.path import Path, circle, clip, ellipse, heart, line, rounded_poly, rrect, smooth, sparkle, star
-from svgkit import Doc, fill, stroke
+from common.svg import Document
+from svgkit import fill, stroke
 
 S = 256
 CX, CY, R = 128, 128, 114
@@ -385,7 +386,7 @@ LOOKS = [
 
 def avatar(n):
     L = LOOKS[n - 1]
-    d = Doc(S)
+    d = Document(S)
     backdrop(d, L)
     p = Portrait()
     front = L["style"](p, L)

@@ -3,13 +3,14 @@ import math
 
 from common.colour import PLUM, dark, light
 from common.path import Path, circle, ellipse, heart, line, rounded_poly, rrect, smooth, sparkle, star
-from svgkit import Doc, Sticker, fill, gloss_arc, gloss_line, stroke
+from common.svg import Document
+from svgkit import Sticker, fill, gloss_arc, gloss_line, stroke
 
 S = 128
 
 
 def doc_of(st, extra_before=(), extra_after=()):
-    d = Doc(S)
+    d = Document(S)
     d.add(list(extra_before))
     d.add(st.elements())
     d.add(list(extra_after))

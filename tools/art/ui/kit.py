@@ -8,7 +8,8 @@ import math
 
 from common.colour import PLUM, dark, light
 from common.path import Path, band, circle, ellipse, heart, line, rounded_poly, rrect, smooth, sparkle, star
-from svgkit import Doc, Sticker, fill, stroke
+from common.svg import Document
+from svgkit import Sticker, fill, stroke
 
 SLICES = {}
 PIECES = {}
@@ -27,7 +28,7 @@ def piece(name, border=None):
 
 @piece("panel", (56, 64, 60, 112))
 def panel():
-    d = Doc(240)
+    d = Document(240)
     st = Sticker(outline=6)
     body = rrect(8, 8, 218, 218, 40)
     st.part(body, "cream")
@@ -42,7 +43,7 @@ def panel():
 
 @piece("panel_plain", (52, 60, 56, 58))
 def panel_plain():
-    d = Doc(240)
+    d = Document(240)
     st = Sticker(outline=6)
     body = rrect(8, 8, 218, 218, 40)
     st.part(body, "cream")
@@ -54,7 +55,7 @@ def panel_plain():
 @piece("panel_inner", (32, 32, 32, 38))
 def panel_inner():
     """A sunk well inside a panel (lists, stats); no shadow, a soft inner top edge."""
-    d = Doc(160)
+    d = Document(160)
     d.add(fill(rrect(4, 4, 152, 152, 26), "#F3DFD1"),
           fill(rrect(4, 10, 152, 146, 26), "#FBEEE4"))
     return d
@@ -62,7 +63,7 @@ def panel_inner():
 
 @piece("ribbon", (112, 78, 116, 62))
 def ribbon():
-    d = Doc(480, 140)
+    d = Document(480, 140)
     st = Sticker(outline=5)
     rose = "rose"
     tail = dark(rose, 0.16)
@@ -92,7 +93,7 @@ BUTTONS = {
 
 
 def pill(body, lip, w=244, h=124, r=36, inset=6, lip_h=8):
-    d = Doc(w, h)
+    d = Document(w, h)
     st = Sticker(outline=5)
     bw, bh = w - inset - 14, h - inset - 16 - lip_h
     st.part(rrect(inset, inset + lip_h, bw, bh, r), lip)
@@ -104,7 +105,7 @@ def pill(body, lip, w=244, h=124, r=36, inset=6, lip_h=8):
 
 
 def round_button(body, lip, size=128):
-    d = Doc(size)
+    d = Document(size)
     st = Sticker(outline=5)
     r = (size - 22) / 2
     cx, cy = 6 + r, 6 + r
@@ -126,7 +127,7 @@ for _n, (_b, _l) in BUTTONS.items():
 
 @piece("progress_bg", (30, 34, 34, 26))
 def progress_bg():
-    d = Doc(240, 60)
+    d = Document(240, 60)
     st = Sticker(outline=5)
     body = rrect(6, 6, 224, 40, 20)
     st.part(body, "#E4D3EA")
@@ -138,7 +139,7 @@ def progress_bg():
 @piece("progress_fill", (30, 34, 34, 26))
 def progress_fill():
     """Drawn over progress_bg at the same rect: the body sits just inside the track."""
-    d = Doc(240, 60)
+    d = Document(240, 60)
     body = rrect(10, 10, 216, 32, 16)
     d.add(fill(body, "#F08DB3"),
           fill(band(body, 30, 60, steps=10), "#E8739A"),
@@ -148,7 +149,7 @@ def progress_fill():
 
 @piece("progress_fill_gold", (30, 34, 34, 26))
 def progress_fill_gold():
-    d = Doc(240, 60)
+    d = Document(240, 60)
     body = rrect(10, 10, 216, 32, 16)
     d.add(fill(body, "#FFD062"),
           fill(band(body, 30, 60, steps=10), "#F0B23E"),
@@ -158,7 +159,7 @@ def progress_fill_gold():
 
 @piece("slider_knob")
 def slider_knob():
-    d = Doc(80)
+    d = Document(80)
     st = Sticker(outline=5)
     st.part(circle(36, 36, 28), "white")
     st.detail(fill(circle(36, 36, 17), "rose"), fill(circle(33, 32, 6), light("rose", 0.5)))
@@ -167,7 +168,7 @@ def slider_knob():
 
 
 def toggle(on, knob=True, track=True):
-    d = Doc(136, 80)
+    d = Document(136, 80)
     st = Sticker(outline=5)
     body = "#7FD3B0" if on else "#D8D0DF"
     if track:
@@ -195,7 +196,7 @@ PIECES["toggle_track_off"] = lambda: toggle(False, knob=False)
 
 @piece("toggle_knob")
 def toggle_knob():
-    d = Doc(72)
+    d = Document(72)
     st = Sticker(outline=5)
     st.part(circle(32, 32, 26), "white")
     st.detail(fill(circle(32, 36, 20), "#F4EEF6"), fill(ellipse(23, 22, 7, 4, -30), "white"))
@@ -205,7 +206,7 @@ def toggle_knob():
 
 @piece("badge_dot")
 def badge_dot():
-    d = Doc(48)
+    d = Document(48)
     st = Sticker(outline=4, shadow=(2, 3))
     st.part(circle(22, 22, 15), "coral")
     st.detail(fill(ellipse(17, 16, 5, 3.5, -30), "white", opacity=0.8))
@@ -215,7 +216,7 @@ def badge_dot():
 
 @piece("badge_alert")
 def badge_alert():
-    d = Doc(64)
+    d = Document(64)
     st = Sticker(outline=4, shadow=(2, 3))
     st.part(circle(30, 30, 23), "coral")
     st.detail(stroke(line((30, 18), (30, 33)), "white", 7), fill(circle(30, 43, 4), "white"))
@@ -225,7 +226,7 @@ def badge_alert():
 
 @piece("counter_pill", (44, 44, 48, 36))
 def counter_pill():
-    d = Doc(240, 80)
+    d = Document(240, 80)
     st = Sticker(outline=5)
     body = rrect(6, 6, 222, 60, 30)
     st.part(body, "#FFF9F3")
@@ -236,14 +237,14 @@ def counter_pill():
 
 @piece("toast_bg", (40, 40, 40, 40))
 def toast_bg():
-    d = Doc(240, 80)
+    d = Document(240, 80)
     d.add(fill(rrect(1, 1, 238, 78, 39), PLUM, opacity=0.9))
     return d
 
 
 @piece("tab_on", (40, 36, 44, 40))
 def tab_on():
-    d = Doc(200, 100)
+    d = Document(200, 100)
     st = Sticker(outline=5, shadow=(3, 0))
     st.part(rrect(6, 6, 184, 94, (30, 30, 0, 0)), "pink")
     st.detail(fill(rrect(16, 14, 164, 14, 7), light("pink", 0.4)))
@@ -253,7 +254,7 @@ def tab_on():
 
 @piece("tab_off", (40, 36, 44, 44))
 def tab_off():
-    d = Doc(200, 100)
+    d = Document(200, 100)
     st = Sticker(outline=5, shadow=(3, 0))
     body = rrect(6, 16, 184, 84, (26, 26, 0, 0))
     st.part(body, "#E6DDEB")
@@ -265,7 +266,7 @@ def tab_off():
 @piece("segment_bg", (44, 48, 48, 48))
 def segment_bg():
     """The track of a segmented control; segment_on sits inside it."""
-    d = Doc(240, 96)
+    d = Document(240, 96)
     st = Sticker(outline=5)
     body = rrect(6, 6, 222, 76, 38)
     st.part(body, "#EADFEF")
@@ -276,7 +277,7 @@ def segment_bg():
 
 @piece("segment_on", (40, 44, 44, 40))
 def segment_on():
-    d = Doc(200, 84)
+    d = Document(200, 84)
     st = Sticker(outline=4, shadow=(2, 3))
     st.part(rrect(6, 6, 184, 66, 33), "pink")
     st.detail(fill(rrect(18, 12, 160, 14, 7), light("pink", 0.4)))
@@ -288,7 +289,7 @@ def segment_on():
 
 @piece("card_task", (44, 52, 48, 44))
 def card_task():
-    d = Doc(240)
+    d = Document(240)
     st = Sticker(outline=5)
     st.part(rrect(6, 12, 222, 216, 30), "#E7D7EE")
     body = rrect(6, 6, 222, 214, 30)
@@ -300,7 +301,7 @@ def card_task():
 
 @piece("card_item", (36, 44, 40, 36))
 def card_item():
-    d = Doc(160)
+    d = Document(160)
     st = Sticker(outline=5)
     st.part(rrect(6, 11, 142, 138, 24), "#EAD6E8")
     st.part(rrect(6, 6, 142, 136, 24), "#FFFBF7")
@@ -311,7 +312,7 @@ def card_item():
 
 @piece("card_item_locked", (36, 44, 40, 36))
 def card_item_locked():
-    d = Doc(160)
+    d = Document(160)
     st = Sticker(outline=5)
     st.part(rrect(6, 11, 142, 138, 24), "#D5CCDC")
     st.part(rrect(6, 6, 142, 136, 24), "#EFEAF2")
@@ -322,7 +323,7 @@ def card_item_locked():
 
 @piece("frame_select", (44, 44, 44, 44))
 def frame_select():
-    d = Doc(160)
+    d = Document(160)
     d.add(stroke(rrect(10, 10, 140, 140, 30), "butter", 16, opacity=0.45),
           stroke(rrect(14, 14, 132, 132, 26), "white", 12),
           stroke(rrect(14, 14, 132, 132, 26), "gold", 6),
@@ -334,7 +335,7 @@ def frame_select():
 @piece("highlight_glow", (72, 72, 72, 72))
 def highlight_glow():
     """Soft rounded-square halo placed behind a chosen card."""
-    d = Doc(200)
+    d = Document(200)
     for i, a in enumerate((0.10, 0.14, 0.2, 0.28)):
         inset = 6 + i * 10
         d.add(fill(rrect(inset, inset, 200 - 2 * inset, 200 - 2 * inset, 56 - i * 8), "butter", opacity=a))
@@ -351,7 +352,7 @@ def bubble_path(tail_right=False):
 
 @piece("bubble", (124, 100, 72, 66))
 def bubble():
-    d = Doc(320, 210)
+    d = Document(320, 210)
     st = Sticker(outline=5)
     body, tail = bubble_path()
     st.part(body, "white")
@@ -362,7 +363,7 @@ def bubble():
 
 @piece("bubble_right", (72, 100, 124, 66))
 def bubble_right():
-    d = Doc(320, 210)
+    d = Document(320, 210)
     st = Sticker(outline=5)
     body, tail = bubble_path(True)
     st.part(body, "white")
@@ -373,7 +374,7 @@ def bubble_right():
 
 @piece("input_field", (36, 34, 40, 36))
 def input_field():
-    d = Doc(240, 88)
+    d = Document(240, 88)
     st = Sticker(outline=5, shadow=(2, 4))
     st.part(rrect(6, 6, 224, 72, 24), "white")
     st.detail(stroke(rrect(12, 12, 212, 60, 19), "#E3D2EC", 4),
@@ -385,7 +386,7 @@ def input_field():
 @piece("avatar_frame")
 def avatar_frame():
     """A ring drawn over a round avatar (256 units): white rim, pink inner line, a small heart."""
-    d = Doc(256)
+    d = Document(256)
     d.add(stroke(circle(128, 128, 118), "white", 14),
           stroke(circle(128, 128, 110), "pink", 5),
           fill(heart(206, 206, 40).move(4, 6), "shadow", opacity=0.14),
@@ -398,7 +399,7 @@ def avatar_frame():
 def avatar_lock():
     """Cover for a locked avatar (256 units): dimmed disc with a padlock."""
     from icons import lock_parts
-    d = Doc(256)
+    d = Document(256)
     d.add(fill(circle(128, 128, 122), PLUM, opacity=0.55))
     st = Sticker(outline=5)
     lock_parts(st, 128, 136, 1.1)
@@ -413,7 +414,7 @@ HAND_TIP = (59, 6)  # fingertip in hand_pointer.svg units (of 160 x 200)
 
 @piece("hand_pointer")
 def hand_pointer():
-    d = Doc(160, 200)
+    d = Document(160, 200)
     skin, sh = "#FCDCC8", "#F2C1A8"
     st = Sticker(outline=6)
     finger = rrect(44, 4, 30, 96, 15)
@@ -439,7 +440,7 @@ def hand_pointer():
 
 @piece("glow_radial")
 def glow_radial():
-    d = Doc(256)
+    d = Document(256)
     g = d.radial(128, 128, 128, [(0, "#FFFFFF", 0.95), (0.35, "#FFF3C4", 0.6), (0.7, "#FFE49A", 0.18), (1, "#FFE49A", 0)])
     d.add(fill(circle(128, 128, 128), g))
     return d
@@ -447,7 +448,7 @@ def glow_radial():
 
 @piece("glow_rays")
 def glow_rays():
-    d = Doc(512)
+    d = Document(512)
     g = d.radial(256, 256, 256, [(0, "#FFFFFF", 0.75), (0.5, "#FFF3C4", 0.35), (1, "#FFE49A", 0)])
     p = Path()
     n = 14
@@ -470,7 +471,7 @@ CONFETTI = [
 
 
 def confetti(shape, color):
-    d = Doc(32)
+    d = Document(32)
     if shape is None:
         d.add(stroke(Path().M(6, 8).C(14, 4, 18, 14, 12, 16).C(6, 18, 12, 28, 24, 24), color, 5))
     else:
@@ -490,7 +491,7 @@ for _n, _s, _c in CONFETTI:
 
 @piece("sparkle")
 def sparkle_piece():
-    d = Doc(64)
+    d = Document(64)
     d.add(fill(sparkle(32, 32, 30, 0.22), "white", opacity=0.5),
           fill(sparkle(32, 32, 24, 0.2), "white"))
     return d
@@ -498,7 +499,7 @@ def sparkle_piece():
 
 @piece("sparkle_gold")
 def sparkle_gold():
-    d = Doc(64)
+    d = Document(64)
     d.add(fill(sparkle(32, 32, 30, 0.22), "butter", opacity=0.6),
           fill(sparkle(32, 32, 24, 0.2), "gold"),
           fill(sparkle(32, 32, 10, 0.25), "#FFF4C9"))
@@ -508,7 +509,7 @@ def sparkle_gold():
 @piece("puff")
 def puff():
     """Coin-impact puff: a ring of soft blobs and short rays."""
-    d = Doc(128)
+    d = Document(128)
     for i in range(8):
         a = math.radians(i * 45 + 22.5)
         d.add(fill(circle(64 + 40 * math.cos(a), 64 + 40 * math.sin(a), 12 - (i % 2) * 3), "white", opacity=0.85))

@@ -4,7 +4,8 @@ import math
 import random
 
 from common.path import Path, circle, ellipse, heart, line, rrect, sparkle, star
-from svgkit import Doc, Sticker, fill, stroke
+from common.svg import Document
+from svgkit import Sticker, fill, stroke
 from icons import crown_parts
 
 W, H = 720, 1560
@@ -45,7 +46,7 @@ def wordmark_paths(x0=44, gap=10):
 
 
 def logo():
-    d = Doc(640, 300)
+    d = Document(640, 300)
     paths, hp, right = wordmark_paths(60)
     dx = (640 - (right + 60)) / 2
     paths = [p.move(dx, 20) for p in paths]
@@ -113,7 +114,7 @@ def pattern(d, rng, color, alpha, area, step=120, scale=1.0, kinds=("heart", "st
 
 
 def loading_bg():
-    d = Doc(W, H)
+    d = Document(W, H)
     g = d.linear(0, 0, 0, H, [(0, "#FFD9E8"), (0.55, "#F6D3F0"), (1, "#DCCBF6")])
     d.add(fill(rrect(0, 0, W, H, 0), g))
     # big soft circles for depth
@@ -215,7 +216,7 @@ def bow(d, cx, cy, s=1.0):
 
 
 def curtain_half(left=True, with_stars=True):
-    d = Doc(W // 2, H)
+    d = Document(W // 2, H)
     drape(d, 0, W / 2, H - 60, 5)
     rng = random.Random(11 if left else 12)
     if with_stars:
@@ -227,7 +228,7 @@ def curtain_half(left=True, with_stars=True):
 
 
 def curtain_full():
-    d = Doc(W, H)
+    d = Document(W, H)
     drape(d, 0, W, H - 60, 10)
     curtain_stars(d, 0, W, random.Random(5))
     d.add(stroke(line((360, 0), (360, H - 40)), "gold", 10), stroke(line((358, 0), (358, H - 40)), "#FFE49A", 3))
@@ -237,7 +238,7 @@ def curtain_full():
 
 
 def curtain_top():
-    d = Doc(W, 400)
+    d = Document(W, 400)
     valance(d)
     bow(d, 360, 210, 1.0)
     return d

@@ -8,7 +8,7 @@ import math
 
 from common.colour import col, dark, light
 from common.path import Path, line, tone
-from common.svg import num, path_d
+from common.svg import alpha, element, num, path_d
 
 # ---------------------------------------------------------------- tones
 # The UI flattens every curve into 10 pieces before cutting it.
@@ -25,76 +25,33 @@ def light_of(path, amount=0.35):
 
 # ---------------------------------------------------------------- elements
 
-def _attrs(**kw):
-    out = []
+def _path(path, **kw):
+    """A path element; keyword names become attribute names (stroke_width: stroke-width)."""
+    pairs = [("d", path_d(path))]
     for k, v in kw.items():
-        if v is None:
-            continue
-        k = k.rstrip("_").replace("_", "-")
+        k = k.replace("_", "-")
         if isinstance(v, float):
-            v = num(v) if k not in ("opacity", "fill-opacity", "stroke-opacity") else ("%.3g" % v)
-        out.append('%s="%s"' % (k, v))
-    return " ".join(out)
+            v = alpha(v) if k == "opacity" else num(v)
+        pairs.append((k, v))
+    return element("path", pairs)
+
+
+def _paint(color):
+    return color if str(color).startswith("url(") else col(color)
 
 
 def fill(path, color, opacity=None, rule=None):
-    c = color if str(color).startswith("url(") else col(color)
-    return "<path d=\"%s\" %s/>" % (path_d(path), _attrs(fill=c, opacity=opacity, fill_rule=rule))
+    return _path(path, fill=_paint(color), opacity=opacity, fill_rule=rule)
 
 
 def stroke(path, color, width, opacity=None, cap="round", join="round", dash=None):
-    c = color if str(color).startswith("url(") else col(color)
-    return "<path d=\"%s\" %s/>" % (path_d(path), _attrs(fill="none", stroke=c, stroke_width=float(width),
-                                                    stroke_linecap=cap, stroke_linejoin=join,
-                                                    opacity=opacity, stroke_dasharray=dash))
+    return _path(path, fill="none", stroke=_paint(color), stroke_width=float(width), stroke_linecap=cap,
+                 stroke_linejoin=join, opacity=opacity, stroke_dasharray=dash)
 
 
 def fill_stroke(path, color, scolor, width, opacity=None, rule=None):
-    return "<path d=\"%s\" %s/>" % (path_d(path), _attrs(fill=col(color), stroke=col(scolor), stroke_width=float(width),
-                                                    stroke_linejoin="round", stroke_linecap="round",
-                                                    opacity=opacity, fill_rule=rule))
-
-
-class Doc:
-    def __init__(self, w, h=None):
-        self.w, self.h = w, (w if h is None else h)
-        self.defs = []
-        self.body = []
-        self._gid = 0
-
-    def add(self, *els):
-        for e in els:
-            if isinstance(e, (list, tuple)):
-                self.add(*e)
-            elif e:
-                self.body.append(e)
-        return self
-
-    def linear(self, x1, y1, x2, y2, stops):
-        self._gid += 1
-        gid = "g%d" % self._gid
-        s = "".join('<stop offset="%s" stop-color="%s"%s/>' % (
-            num(o * 100) + "%", col(c), (' stop-opacity="%.3g"' % a) if a is not None and a < 1 else "")
-            for o, c, a in [(x if len(x) == 3 else x + (None,)) for x in stops])
-        self.defs.append('<linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>'
-                         % (gid, num(x1), num(y1), num(x2), num(y2), s))
-        return "url(#%s)" % gid
-
-    def radial(self, cx, cy, r, stops):
-        self._gid += 1
-        gid = "g%d" % self._gid
-        s = "".join('<stop offset="%s" stop-color="%s"%s/>' % (
-            num(o * 100) + "%", col(c), (' stop-opacity="%.3g"' % a) if a is not None and a < 1 else "")
-            for o, c, a in [(x if len(x) == 3 else x + (None,)) for x in stops])
-        self.defs.append('<radialGradient id="%s" gradientUnits="userSpaceOnUse" cx="%s" cy="%s" r="%s">%s</radialGradient>'
-                         % (gid, num(cx), num(cy), num(r), s))
-        return "url(#%s)" % gid
-
-    def svg(self):
-        head = '<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">' % (
-            num(self.w), num(self.h), num(self.w), num(self.h))
-        defs = ("<defs>" + "".join(self.defs) + "</defs>") if self.defs else ""
-        return head + defs + "\n".join([""] + self.body + [""]) + "</svg>\n"
+    return _path(path, fill=col(color), stroke=col(scolor), stroke_width=float(width), stroke_linejoin="round",
+                 stroke_linecap="round", opacity=opacity, fill_rule=rule)
 
 
 # ---------------------------------------------------------------- stickers

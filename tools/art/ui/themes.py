@@ -6,7 +6,8 @@ from common.colour import PLUM, dark, light, mix
 from common import poly
 from common.path import (Path, band, circle, clip, ellipse, heart, line, poly_path, polygon, rounded_poly,
                          rrect, smooth, sparkle, star)
-from svgkit import Doc, Sticker, fill, gloss_arc, gloss_line, stroke
+from common.svg import Document
+from svgkit import Sticker, fill, gloss_arc, gloss_line, stroke
 
 B = 256
 W, H = 720, 1560
@@ -39,7 +40,7 @@ def badge_base(d, color, motif="dots"):
 
 
 def badge(color, motif, draw):
-    d = Doc(B)
+    d = Document(B)
     badge_base(d, color, motif)
     draw(d)
     return d
@@ -335,7 +336,7 @@ def arch(d, color, trim, emblem=None, glow=None):
 
 
 def emblem_svg(draw):
-    e = Doc(B)
+    e = Document(B)
     draw(e)
     return "".join(e.body)
 
@@ -682,7 +683,7 @@ SCENES = {1: scene_university, 2: scene_casual, 3: scene_nightparty, 4: scene_pr
 
 
 def background(n):
-    d = Doc(W, H)
+    d = Document(W, H)
     SCENES[n](d)
     return d
 
