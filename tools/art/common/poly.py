@@ -108,7 +108,7 @@ def star(cx, cy, r, inner=0.45, points=5, rot=-90.0, round_=True):
         a = math.radians(rot + 180.0 * i / points)
         pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
     if round_:
-        return spline([(x, y, 1) if i % 2 else (x, y, 1) for i, (x, y) in enumerate(pts)])
+        return spline([(x, y, 1) for x, y in pts])
     return pts
 
 

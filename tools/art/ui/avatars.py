@@ -7,7 +7,7 @@ from common.colour import PLUM, SKIN, SKIN_SHADE, dark, light
 from common import poly
 from common.path import Path, circle, clip, ellipse, heart, line, rounded_poly, rrect, smooth, sparkle, star
 from common.svg import Document
-from svgkit import fill, stroke
+from sticker import fill, stroke
 
 S = 256
 CX, CY, R = 128, 128, 114

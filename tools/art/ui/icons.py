@@ -4,7 +4,7 @@ import math
 from common.colour import PLUM, dark, light
 from common.path import Path, circle, ellipse, heart, line, rounded_poly, rrect, smooth, sparkle, star
 from common.svg import Document
-from svgkit import Sticker, fill, gloss_arc, gloss_line, stroke
+from sticker import Sticker, fill, gloss_arc, gloss_line, stroke
 
 S = 128
 

@@ -9,7 +9,7 @@ import math
 from common.colour import PLUM, dark, light
 from common.path import Path, band, circle, ellipse, heart, line, rounded_poly, rrect, smooth, sparkle, star
 from common.svg import Document
-from svgkit import Sticker, fill, stroke
+from sticker import Sticker, fill, light_of, stroke
 
 SLICES = {}
 PIECES = {}
@@ -481,7 +481,6 @@ def confetti(shape, color):
 
 
 def clip_light(p):
-    from svgkit import light_of
     return light_of(p, 0.3)
 
 

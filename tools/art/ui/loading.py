@@ -5,7 +5,7 @@ import random
 
 from common.path import Path, circle, ellipse, heart, line, rrect, sparkle, star
 from common.svg import Document
-from svgkit import Sticker, fill, stroke
+from sticker import Sticker, fill, stroke
 from icons import crown_parts
 
 W, H = 720, 1560

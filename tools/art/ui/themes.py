@@ -7,7 +7,7 @@ from common import poly
 from common.path import (Path, band, circle, clip, ellipse, heart, line, poly_path, polygon, rounded_poly,
                          rrect, smooth, sparkle, star)
 from common.svg import Document
-from svgkit import Sticker, fill, gloss_arc, gloss_line, stroke
+from sticker import Sticker, fill, gloss_arc, gloss_line, stroke
 
 B = 256
 W, H = 720, 1560

@@ -1,5 +1,6 @@
-"""The UI art's paper cut-outs: stickers (white outline + one offset shadow), their tones, the
-elements they are written as, and documents. Geometry and colour come from common/.
+"""The UI art's paper cut-outs: stickers (a white outline round each layer, one offset shadow),
+their tones, and the fill and stroke elements they are written as. Geometry, colour and the
+document come from common/.
 
 Shading is done with real shapes, never with clips or filters: the game's rasteriser draws
 paths, fills, strokes, opacity and userSpaceOnUse gradients only.
@@ -47,11 +48,6 @@ def fill(path, color, opacity=None, rule=None):
 def stroke(path, color, width, opacity=None, cap="round", join="round", dash=None):
     return _path(path, fill="none", stroke=_paint(color), stroke_width=float(width), stroke_linecap=cap,
                  stroke_linejoin=join, opacity=opacity, stroke_dasharray=dash)
-
-
-def fill_stroke(path, color, scolor, width, opacity=None, rule=None):
-    return _path(path, fill=col(color), stroke=col(scolor), stroke_width=float(width), stroke_linejoin="round",
-                 stroke_linecap="round", opacity=opacity, fill_rule=rule)
 
 
 # ---------------------------------------------------------------- stickers
