@@ -13,9 +13,12 @@ import re
 import subprocess
 import sys
 
-from item_types import MAKEUPS, OUTFITS
-
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(1, os.path.dirname(HERE))
+
+from item_types import MAKEUPS, OUTFITS  # noqa: E402
+from common.svg import document  # noqa: E402
 ROOT = os.path.abspath(os.path.join(HERE, "..", "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
 TOOL_CANDIDATES = [os.path.join(ROOT, d, "tools", "svgpreview", "pinnet_svgpreview")
@@ -103,7 +106,7 @@ def compose(worn, crop=None):
         x0, y0, x1, y1 = crop
         body = '<g transform="translate(%d %d)">%s</g>' % (-x0, -y0, body)
         W, H = x1 - x0, y1 - y0
-    return '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n%s\n</svg>\n' % (W, H, W, H, body)
+    return document(int(W), int(H), [body])
 
 
 def tool():

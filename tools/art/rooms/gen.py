@@ -28,7 +28,7 @@ import kit  # noqa: E402
 from kit import Doc  # noqa: E402
 from common import affine  # noqa: E402
 from common.path import rect, rrect  # noqa: E402
-from common.svg import num  # noqa: E402
+from common.svg import document, num  # noqa: E402
 from common import output  # noqa: E402
 from common.output import ASSETS  # noqa: E402
 
@@ -311,8 +311,7 @@ def compose_template(room, state):
                 parts.append(inline(svgs[img[0]["sprite"]], x, y, "s%d" % n))
             walk(c, p)
     walk(tpl, "")
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n' % (W, H, W, H)
-            + "\n".join(parts) + "\n</svg>\n")
+    return document(W, H, parts)
 
 
 def preview(out_dir, wanted, doll):
