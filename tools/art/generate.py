@@ -100,7 +100,8 @@ def check(keep):
             return 1
         problems, compared = compare(work)
     if problems:
-        print("assets/ and what the art generators make differ in %d places:" % len(problems), file=sys.stderr)
+        print("assets/ is not what the art generators make (%d file%s):" % (len(problems), "" if len(problems) == 1 else "s"),
+              file=sys.stderr)
         for p in problems:
             print("  " + p, file=sys.stderr)
         print("Regenerate with tools/generate-assets (or python3 tools/art/generate.py), look at the "
