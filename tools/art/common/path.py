@@ -11,9 +11,6 @@ class Path:
     def __init__(self, cmds=None):
         self.cmds = list(cmds or [])
 
-    def copy(self):
-        return Path(self.cmds)
-
     # building
     def M(self, x, y):
         self.cmds.append(("M", (x, y)))
@@ -357,20 +354,6 @@ def clip(path, convex, steps=None):
 def band(path, y0, y1, x0=-1e5, x1=1e5, steps=None):
     """The part of the path between two heights (and, if given, two x)."""
     return clip(path, [(x0, y0), (x1, y0), (x1, y1), (x0, y1)], steps)
-
-
-def side(path, a, b):
-    """The part of the shape left of the directed line a -> b (on screen, y down: the
-    side that a clockwise turn from the direction points to)."""
-    dx, dy = b[0] - a[0], b[1] - a[1]
-    L = 1e5
-    n = (dy, -dx)
-    nl = math.hypot(*n) or 1
-    n = (n[0] / nl * L, n[1] / nl * L)
-    ux, uy = dx / (math.hypot(dx, dy) or 1) * L, dy / (math.hypot(dx, dy) or 1) * L
-    q = [(a[0] - ux, a[1] - uy), (a[0] + ux, a[1] + uy),
-         (a[0] + ux + n[0], a[1] + uy + n[1]), (a[0] - ux + n[0], a[1] - uy + n[1])]
-    return clip(path, q)
 
 
 def tone(path, amount, dx, dy, radius=0.9, n=72, steps=None, box=None):

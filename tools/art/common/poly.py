@@ -486,15 +486,6 @@ def polyline_at(line, t):
     return q, ((q[0] - p[0]) / seg, (q[1] - p[1]) / seg)
 
 
-def sub_line(line, t0, t1, step=4.0):
-    pts = []
-    total = polyline_len(line)
-    n = max(2, int(total * (t1 - t0) / step))
-    for i in range(n + 1):
-        pts.append(polyline_at(line, t0 + (t1 - t0) * i / n)[0])
-    return pts
-
-
 def arc_pts(cx, cy, r, a0, a1, step=4.0):
     n = max(2, int(abs(a1 - a0) / 360 * 2 * math.pi * r / step))
     return [(cx + r * math.cos(math.radians(a0 + (a1 - a0) * i / n)), cy + r * math.sin(math.radians(a0 + (a1 - a0) * i / n)))
