@@ -15,7 +15,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Particles.h"
-#include "engine/render/Presentation.h"
+#include "engine/present/Presentation.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
 #include "support/UiGallery.h"

@@ -12,7 +12,7 @@
 #include "engine/World.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Particles.h"
-#include "engine/render/Presentation.h"
+#include "engine/present/Presentation.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/ScrollRect.h"
 

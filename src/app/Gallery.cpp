@@ -17,7 +17,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/Particles.h"
-#include "engine/render/Presentation.h"
+#include "engine/present/Presentation.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Widgets.h"

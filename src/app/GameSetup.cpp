@@ -12,10 +12,10 @@
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/Template.h"
-#include "engine/anim/Register.h"
-#include "engine/ScenarioUi.h"
+#include "engine/present/Register.h"
+#include "engine/present/ScenarioUi.h"
 #include "engine/audio/Audio.h"
-#include "engine/render/Presentation.h"
+#include "engine/present/Presentation.h"
 #include "flow/FlowSetup.h"
 #include "sdk/SdkSetup.h"
 #include "flow/Screens.h"
@@ -25,8 +25,7 @@
 namespace app {
 
 void RegisterComponents() {
-  engine::RegisterAnimationAndAudio();
-  engine::RegisterPresentation();
+  engine::RegisterEngineComponents();
   engine::InstallScenarioUi();
   // The game's folders, lowest first; the screens come with the flow's screen list.
   sdk::RegisterSdkComponents();

@@ -13,7 +13,7 @@
 #include "engine/World.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Graphic.h"
-#include "engine/render/Presentation.h"
+#include "engine/present/Presentation.h"
 
 namespace pinnet {
 

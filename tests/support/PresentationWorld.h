@@ -8,7 +8,7 @@
 #include "engine/Input.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Graphic.h"
-#include "engine/render/Presentation.h"
+#include "engine/present/Presentation.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/Template.h"
 #include "engine/Time.h"
-#include "engine/anim/Register.h"
+#include "engine/present/Register.h"
 #include "engine/audio/Audio.h"
 #include "support/TestWorld.h"
 #include "util/AudioManager.h"
@@ -32,7 +32,7 @@ class AudioManagerTest : public test::WorldTest {
 
   void SetUp() override {
     WorldTest::SetUp();
-    engine::RegisterAnimationAndAudio();
+    engine::RegisterEngineComponents();
     engine::ComponentRegistry::Register<AudioManager>("AudioManager");
     auto t = std::make_shared<engine::Template>();
     t->path = "Scene/AudioManager";

@@ -7,7 +7,6 @@
 #include "dressup/Pinnet.h"
 #include "engine/Template.h"
 #include "engine/render/Canvas.h"
-#include "engine/render/Presentation.h"
 #include "support/TestWorld.h"
 #include "util/ObjectPool.h"
 
@@ -22,7 +21,6 @@ class PinnetTest : public test::WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     app::RegisterComponents();
-    engine::RegisterPresentation();
     GameResources::Initialise();
     outfits = GameResources::Config<OutfitConfig>();
     makeups = GameResources::Config<MakeupConfig>();

@@ -65,7 +65,7 @@ class AnimatorTest : public test::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    RegisterAnimationAndAudio();
+    RegisterAnimComponents();
     ComponentRegistry::Register<FakeTint>("FakeTint");
     ComponentRegistry::Register<OtherTint>("OtherTint");
     ComponentRegistry::Register<EnableCounter>("EnableCounter");

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/Template.h"
-#include "engine/anim/Register.h"
+#include "engine/audio/Register.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "support/TestWorld.h"
@@ -26,7 +26,7 @@ class AudioTest : public test::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    RegisterAnimationAndAudio();
+    RegisterAudioComponents();
   }
   AudioSource* Source(const char* name = "Music") {
     GameObject* g = GameObject::Create(name);

@@ -12,7 +12,6 @@
 #include "dressup/Pinnet.h"
 #include "engine/Log.h"
 #include "engine/Template.h"
-#include "engine/anim/Register.h"
 #include "app/GameSetup.h"
 #include "support/PresentationWorld.h"
 #include "ui/GameUI.h"
@@ -24,8 +23,6 @@ class HomeTest : public test::PresentationTest {
  protected:
   void SetUp() override {
     test::PresentationTest::SetUp();
-    engine::RegisterAnimationAndAudio();
-    engine::RegisterPresentation();
     app::RegisterComponents();
     pinnet::GameResources::ResetForTests();
   }

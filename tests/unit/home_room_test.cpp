@@ -12,7 +12,6 @@
 #include "decoration/UIRoom.h"
 #include "engine/Log.h"
 #include "engine/Template.h"
-#include "engine/render/Presentation.h"
 #include "support/TestWorld.h"
 
 using namespace pinnet;
@@ -24,7 +23,6 @@ class RoomViewTest : public test::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    engine::RegisterPresentation();
     app::RegisterComponents();
   }
   // A room view built in code: `looks[t]` objects for slot t + 1 (none where false).

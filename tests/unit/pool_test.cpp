@@ -3,7 +3,7 @@
 #include "engine/Template.h"
 #include "support/TestWorld.h"
 #include "engine/render/Particles.h"
-#include "engine/render/Presentation.h"
+#include "engine/present/Register.h"
 #include "util/ObjectPool.h"
 #include "util/ParticleSystemCallback.h"
 
@@ -96,7 +96,7 @@ TEST_F(PoolTest, DestroyingAGroupDestroysItsPoolsAndHolder) {
 }
 
 TEST_F(PoolTest, AParticleEffectWithTheCallbackReturnsToItsPoolWhenItStops) {
-  engine::RegisterPresentation();
+  engine::RegisterEngineComponents();
   engine::ComponentRegistry::Register<pinnet::ParticleSystemCallback>("ParticleSystemCallback");
   auto made = std::make_shared<Template>();
   std::shared_ptr<const Template> sparkle = made;

@@ -13,7 +13,6 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Template.h"
-#include "engine/anim/Register.h"
 #include "dressup/Pinnet.h"
 #include "engine/audio/AudioClips.h"
 #include "ui/GameUI.h"
@@ -73,7 +72,6 @@ class UiTest : public test::PresentationTest {
     engine::Resources::SetRoot(content_.path());
     engine::Resources::ClearCache();
     engine::ClearAssetCaches();
-    engine::RegisterAnimationAndAudio();
     app::RegisterComponents();
     engine::ComponentRegistry::Register<TestScreen>("TestScreen");
     engine::ComponentRegistry::Register<TestPopup>("TestPopup");

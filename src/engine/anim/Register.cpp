@@ -3,19 +3,12 @@
 #include "engine/Template.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/LegacyAnimation.h"
-#include "engine/audio/Audio.h"
 
 namespace engine {
-namespace detail {
-void RegisterAudioResetHook();
-}
 
-void RegisterAnimationAndAudio() {
+void RegisterAnimComponents() {
   ComponentRegistry::Register<Animator>("Animator");
   ComponentRegistry::Register<LegacyAnimation>("Animation");
-  ComponentRegistry::Register<AudioSource>("AudioSource");
-  ComponentRegistry::Register<AudioListener>("AudioListener");
-  detail::RegisterAudioResetHook();
 }
 
 }  // namespace engine

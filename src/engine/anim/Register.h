@@ -1,6 +1,5 @@
 #pragma once
-// Registers the animation and audio component types ("Animator", "Animation", "AudioSource",
-// "AudioListener") and the audio reset hook. Idempotent.
+// Registers the animation component types for templates: "Animator", "Animation". Idempotent.
 namespace engine {
-void RegisterAnimationAndAudio();
+void RegisterAnimComponents();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/App.h"
 #include "engine/Template.h"
+#include "engine/World.h"
 
 namespace engine {
 
@@ -98,6 +99,24 @@ void CanvasScaler::Deserialize(PropertyReader& p) {
     screenMatchMode = static_cast<MatchMode>(match);
   p.Read("matchWidthOrHeight", matchWidthOrHeight);
   p.Read("scaleFactor", scaleFactor);
+}
+
+namespace {
+void ScaleCanvasesBelow(GameObject* g, int w, int h) {
+  if (!g->activeSelf() || g->IsDestroyed()) return;
+  if (auto* canvas = g->GetComponent<Canvas>()) {
+    if (!canvas->enabled()) return;
+    if (auto* scaler = g->GetComponent<CanvasScaler>()) scaler->ApplyTo(*canvas, w, h);
+    else canvas->ApplyScreen(w, h, 1);
+    return;
+  }
+  for (auto& c : g->children()) ScaleCanvasesBelow(c.get(), w, h);
+}
+}  // namespace
+
+void ScaleRootCanvases(int screenWidth, int screenHeight) {
+  // By index: a scaler's listener may add a root object.
+  for (size_t i = 0; i < World::Roots().size(); ++i) ScaleCanvasesBelow(World::Roots()[i].get(), screenWidth, screenHeight);
 }
 
 // ---------------------------------------------------------------- groups and masks

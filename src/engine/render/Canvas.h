@@ -113,6 +113,10 @@ class SortingGroup : public DrawComponent {
   void Deserialize(PropertyReader& props) override;
 };
 
+// Sizes every root canvas (the first enabled canvas on each branch down from the world's roots)
+// for a screen of this size, through its scaler when it has one.
+void ScaleRootCanvases(int screenWidth, int screenHeight);
+
 // Templates name it on canvases; pointer hits work on every canvas without it.
 class GraphicRaycaster : public Component {};
 

@@ -7,7 +7,7 @@
 #include "engine/Template.h"
 #include "engine/Time.h"
 #include "engine/render/Canvas.h"
-#include "engine/render/Presentation.h"
+#include "engine/ui/Layout.h"
 
 namespace engine {
 

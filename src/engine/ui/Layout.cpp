@@ -3,8 +3,10 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/App.h"
 #include "engine/Template.h"
 #include "engine/World.h"
+#include "engine/render/Canvas.h"
 
 namespace engine {
 
@@ -436,6 +438,12 @@ void LayoutSystem::Run() {
 
 void LayoutSystem::ForceRebuild(RectTransform& root) {
   for (int axis = 0; axis < 2; ++axis) Visit(root.gameObject(), axis);
+}
+
+void UpdateLayout() {
+  NextCanvasScaleEpoch();
+  ScaleRootCanvases(App::ScreenWidth(), App::ScreenHeight());
+  LayoutSystem::Run();
 }
 
 }  // namespace engine

@@ -125,4 +125,8 @@ class LayoutSystem {
   static void ForceRebuild(RectTransform& root);
 };
 
+// Canvas scaling and layout groups, now. The layout phase runs it every frame; raycasts and
+// screen positions run it first, so they see what the frame will draw.
+void UpdateLayout();
+
 }  // namespace engine

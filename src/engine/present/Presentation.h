@@ -1,24 +1,25 @@
 #pragma once
-// What puts the presentation into the app: the component types, the frame-loop hooks (input to
-// the UI, layout, drawing, presenting), and screenshots.
+// What puts drawing, canvases and the UI toolkit's input into the app: the frame-loop hooks
+// (input to the UI, layout, drawing, presenting) and screenshots.
 //
-//   RegisterPresentation()   component types for templates (idempotent)
-//   StartPresentation()      hooks into the frame loop (once), fonts and caches; call before the
-//                            world is built. The quit step stops it again (App::onQuit).
+//   StartPresentation()      registers the drawing and UI component types, hooks into the frame
+//                            loop (once), fonts and caches; call before the world is built. The
+//                            quit step stops it again (App::onQuit).
 //   StopPresentation()       frees textures, fonts and the off-screen surface
 #include <string>
+
+// UpdateLayout() (canvas scaling and layout groups, now) lives with the layout groups; whoever
+// drives the presentation calls it too.
+#include "engine/ui/Layout.h"
 
 namespace engine {
 
 class GameObject;
 
-void RegisterPresentation();
 void StartPresentation();
 void StopPresentation();
 bool PresentationRunning();
 
-// Canvas scaling and layout groups, now (the layout phase runs it every frame).
-void UpdateLayout();
 // Draws the world into the renderer's target (the window, or the off-screen surface).
 void DrawFrame();
 // Whether a player sees `g` now: something of it or below it is drawn on the screen (active,

@@ -1,4 +1,4 @@
-#include "engine/ScenarioUi.h"
+#include "engine/present/ScenarioUi.h"
 
 #include <deque>
 
@@ -6,9 +6,9 @@
 #include "engine/Input.h"
 #include "engine/Scenario.h"
 #include "engine/Time.h"
+#include "engine/present/Presentation.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Graphic.h"
-#include "engine/render/Presentation.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 
