@@ -51,7 +51,22 @@ void BuildWorld() {
   engine::Instantiate(scene);
 }
 
-engine::App::Game Game() { return {RegisterComponents, BuildWorld, BuildGallery}; }
+namespace {
+bool g_gallery = false;  // `--gallery`: the widget gallery instead of the game's world
+}
+
+engine::App::Game Game() {
+  return {.name = "pinnet",
+          .organisation = "Pinnet",
+          .title = "Pinnet",
+          .registerComponents = RegisterComponents,
+          .buildWorld = [] { g_gallery ? BuildGallery() : BuildWorld(); },
+          .options = {{"--gallery", "", "show the widget gallery instead of the game",
+                       [](const std::string&) {
+                         g_gallery = true;
+                         return std::string();
+                       }}}};
+}
 
 std::vector<engine::App::Command> Commands() {
   return {

@@ -2,13 +2,16 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <thread>
 
+#include "engine/Assert.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -35,6 +38,7 @@ bool g_worldLive = false;
 int g_screenW = 450, g_screenH = 800;
 std::vector<std::pair<Phase, std::function<void()>>> g_hooks;
 std::string g_dataDir;
+std::string g_programName = "game";  // the executable's file name, when the game has no name
 SDL_Window* g_window = nullptr;
 SDL_Renderer* g_renderer = nullptr;
 
@@ -54,24 +58,96 @@ bool HasHooks(Phase phase) {
   return false;
 }
 
+std::string Name() { return g_game.name.empty() ? g_programName : g_game.name; }
+
+// The engine's own options, in the order the usage text lists them.
+struct EngineOption {
+  const char* flag;
+  const char* value;
+  const char* help;
+};
+constexpr EngineOption kEngineOptions[] = {
+    {"--headless", "", "run without a window on simulated time (frames of 1/60 s)"},
+    {"--frames", "N", "stop after N frames"},
+    {"--data-dir", "DIR", "where the saved game and the log live"},
+    {"--assets", "DIR", "the content folder"},
+    {"--seed", "N", "seed every random source"},
+    {"--script", "FILE", "play a scenario script (headless)"},
+    {"--screen", "WxH", "screen size in pixels"},
+    {"--no-draw", "", "skip drawing (fast tests)"},
+    {"--get-key", "KEY", "print a stored value of the data folder"},
+};
+
+void PrintScenarioCommands() {
+  std::vector<Scenario::Entry> commands = Scenario::Commands();
+  size_t width = 0;
+  for (auto& c : commands) width = std::max(width, c.usage.size());
+  for (auto& c : commands) {
+    if (c.description.empty()) std::printf("%s\n", c.usage.c_str());
+    else std::printf("%-*s  %s\n", static_cast<int>(width), c.usage.c_str(), c.description.c_str());
+  }
+}
+
+// The engine's commands, which replace the loop like the game's.
+const std::vector<App::Command>& EngineCommands() {
+  static const std::vector<App::Command> commands = {
+      {"--scenario-commands", 0, "print every command of scenario scripts with its usage",
+       [](const std::vector<std::string>&) {
+         PrintScenarioCommands();
+         return 0;
+       }},
+  };
+  return commands;
+}
+
+template <typename T>
+const T* FindFlag(const std::vector<T>& list, const std::string& flag) {
+  for (auto& entry : list)
+    if (entry.flag == flag) return &entry;
+  return nullptr;
+}
+
+const App::Command* FindCommand(const std::string& flag, const std::vector<App::Command>& commands) {
+  const App::Command* c = FindFlag(EngineCommands(), flag);
+  return c ? c : FindFlag(commands, flag);
+}
+
 void PrintUsage(const std::vector<App::Command>& commands) {
-  std::printf(
-      "usage: pinnet [options]\n"
-      "  --headless          run without a window on simulated time (frames of 1/60 s)\n"
-      "  --frames N          stop after N frames\n"
-      "  --data-dir DIR      where the saved game and the log live\n"
-      "  --assets DIR        the content folder\n"
-      "  --seed N            seed every random source\n"
-      "  --script FILE       play a scenario script (headless)\n"
-      "  --screen WxH        screen size in pixels\n"
-      "  --no-draw           skip drawing (fast tests)\n"
-      "  --gallery           show the widget gallery instead of the game\n"
-      "  --get-key KEY       print a stored value of the data folder\n");
-  for (auto& c : commands) std::printf("  %-19s %s\n", c.flag.c_str(), c.help.c_str());
+  auto line = [](const std::string& flag, const std::string& value, const std::string& help) {
+    std::string left = value.empty() ? flag : flag + " " + value;
+    std::printf("  %-19s %s\n", left.c_str(), help.c_str());
+  };
+  std::printf("usage: %s [options]\n", Name().c_str());
+  for (auto& o : kEngineOptions) line(o.flag, o.value, o.help);
+  for (auto& o : g_game.options) line(o.flag, o.value, o.help);
+  for (auto& c : EngineCommands()) line(c.flag, "", c.help);
+  for (auto& c : commands) line(c.flag, "", c.help);
+  std::printf("Scenario scripts: --scenario-commands lists their commands, docs/scenarios.md describes them.\n");
+}
+
+// Programmer errors in what the game passes: every flag its own, and something to run.
+void CheckGameFlags(const std::vector<App::Command>& commands) {
+  std::vector<std::string> taken = {"--help", "-h"};
+  for (auto& o : kEngineOptions) taken.emplace_back(o.flag);
+  for (auto& c : EngineCommands()) taken.push_back(c.flag);
+  auto claim = [&](const std::string& flag) {
+    ENGINE_ASSERT(flag.size() > 2 && flag.starts_with("--"), "the game's option '" + flag + "' needs a name that starts with --");
+    ENGINE_ASSERT(std::find(taken.begin(), taken.end(), flag) == taken.end(),
+                  "the option " + flag + " is taken (by the engine or another of the game's): give the game's one a name of its own");
+    taken.push_back(flag);
+  };
+  for (auto& o : g_game.options) {
+    claim(o.flag);
+    ENGINE_ASSERT(static_cast<bool>(o.apply), "the game's option " + o.flag + " has nothing to apply: give it an apply function");
+  }
+  for (auto& c : commands) {
+    claim(c.flag);
+    ENGINE_ASSERT(static_cast<bool>(c.run), "the game's command " + c.flag + " has nothing to run: give it a run function");
+  }
 }
 
 std::string DefaultDataDir() {
-  char* pref = SDL_GetPrefPath("Pinnet", "pinnet");
+  char* pref = SDL_GetPrefPath(g_game.organisation.c_str(), Name().c_str());
   std::string dir = pref ? pref : "./data";
   SDL_free(pref);
   while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
@@ -185,8 +261,7 @@ void App::StartWorld() {
   World::Reset();
   g_paused = false;
   if (g_options.seed) Random::Seed(*g_options.seed);
-  if (g_options.gallery && g_game.buildGallery) g_game.buildGallery();
-  else if (g_game.buildWorld) g_game.buildWorld();
+  if (g_game.buildWorld) g_game.buildWorld();
   g_worldLive = true;
 }
 
@@ -208,6 +283,8 @@ int App::Main(int argc, char** argv, const Game& game, const std::vector<Command
   g_game = game;
   g_exitCode = 0;
   g_quit = false;
+  if (argc > 0) g_programName = std::filesystem::path(argv[0]).filename().string();
+  CheckGameFlags(commands);
   std::string getKey;
   const Command* command = nullptr;
   std::vector<std::string> commandValues;
@@ -215,24 +292,43 @@ int App::Main(int argc, char** argv, const Game& game, const std::vector<Command
 
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
-    auto value = [&](const char* what) -> std::string {
+    // The value after the flag; false (with a message) when there is none.
+    auto take = [&](const std::string& what, std::string& out) {
       if (i + 1 >= argc) {
-        std::fprintf(stderr, "%s needs %s\n", a.c_str(), what);
-        std::exit(2);
+        std::fprintf(stderr, "%s needs %s\n", a.c_str(), what.c_str());
+        return false;
       }
-      return argv[++i];
+      out = argv[++i];
+      return true;
+    };
+    auto whole = [&](const std::string& what, int64_t min, int64_t max) -> std::optional<int64_t> {
+      std::string text;
+      if (!take(what, text)) return std::nullopt;
+      auto n = Scenario::WholeNumber(text, min, max);
+      if (!n) std::fprintf(stderr, "%s: '%s' is not %s\n", a.c_str(), text.c_str(), what.c_str());
+      return n;
     };
     if (a == "--headless") g_options.headless = true;
-    else if (a == "--frames") g_options.frames = std::atoll(value("a number of frames").c_str());
-    else if (a == "--data-dir") g_options.dataDir = value("a folder");
-    else if (a == "--assets") g_options.assetsDir = value("a folder");
-    else if (a == "--script") g_options.script = value("a file");
-    else if (a == "--seed") g_options.seed = static_cast<uint32_t>(std::strtoul(value("a number").c_str(), nullptr, 10));
-    else if (a == "--no-draw") g_options.noDraw = true;
-    else if (a == "--gallery") g_options.gallery = true;
-    else if (a == "--get-key") getKey = value("a key");
-    else if (a == "--screen") {
-      std::string s = value("a size like 720x1280");
+    else if (a == "--frames") {
+      auto n = whole("a whole number of frames", 0, std::numeric_limits<int64_t>::max());
+      if (!n) return 2;
+      g_options.frames = *n;
+    } else if (a == "--data-dir") {
+      if (!take("a folder", g_options.dataDir)) return 2;
+    } else if (a == "--assets") {
+      if (!take("a folder", g_options.assetsDir)) return 2;
+    } else if (a == "--script") {
+      if (!take("a file", g_options.script)) return 2;
+    } else if (a == "--seed") {
+      auto n = whole("a whole number from 0 to 4294967295", 0, std::numeric_limits<uint32_t>::max());
+      if (!n) return 2;
+      g_options.seed = static_cast<uint32_t>(*n);
+    } else if (a == "--no-draw") g_options.noDraw = true;
+    else if (a == "--get-key") {
+      if (!take("a key", getKey)) return 2;
+    } else if (a == "--screen") {
+      std::string s;
+      if (!take("a size like 720x1280", s)) return 2;
       if (!ParseSize(s, g_options.screenWidth, g_options.screenHeight)) {
         std::fprintf(stderr, "--screen: '%s' is not a size like 720x1280\n", s.c_str());
         return 2;
@@ -240,26 +336,25 @@ int App::Main(int argc, char** argv, const Game& game, const std::vector<Command
     } else if (a == "--help" || a == "-h") {
       PrintUsage(commands);
       return 0;
-    } else {
-      bool known = false;
-      for (auto& c : commands) {
-        if (c.flag == a) {
-          command = &c;
-          for (int k = 0; k < c.arguments; ++k) commandValues.push_back(value("a value"));
-          known = true;
-        }
-      }
-      if (!known) {
-        std::fprintf(stderr, "unknown option '%s'\n", a.c_str());
-        PrintUsage(commands);
+    } else if (const Option* option = FindFlag(g_game.options, a)) {
+      std::string v;
+      if (!option->value.empty() && !take(option->value, v)) return 2;
+      if (std::string error = option->apply(v); !error.empty()) {
+        std::fprintf(stderr, "%s: %s\n", a.c_str(), error.c_str());
         return 2;
       }
+    } else if (const Command* c = FindCommand(a, commands)) {
+      command = c;
+      for (int k = 0; k < c->arguments; ++k) {
+        std::string v;
+        if (!take("a value", v)) return 2;
+        commandValues.push_back(v);
+      }
+    } else {
+      std::fprintf(stderr, "unknown option '%s'\n", a.c_str());
+      PrintUsage(commands);
+      return 2;
     }
-  }
-
-  if (g_options.gallery && !g_game.buildGallery) {
-    std::fprintf(stderr, "--gallery: this game has no widget gallery\n");
-    return 2;
   }
 
   Resources::SetRoot(g_options.assetsDir.empty() ? Resources::FindDefaultRoot(argv[0]) : std::filesystem::path(g_options.assetsDir));
@@ -309,7 +404,7 @@ int App::Main(int argc, char** argv, const Game& game, const std::vector<Command
     }
     int w = g_options.screenWidth > 0 ? g_options.screenWidth : 450;
     int h = g_options.screenHeight > 0 ? g_options.screenHeight : 800;
-    g_window = SDL_CreateWindow("Pinnet", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+    g_window = SDL_CreateWindow((g_game.title.empty() ? Name() : g_game.title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!g_window) {
       std::fprintf(stderr, "cannot open a window (%s).\nRun the game headless instead:\n  %s --headless --frames 600\n", SDL_GetError(), argv[0]);
@@ -324,7 +419,7 @@ int App::Main(int argc, char** argv, const Game& game, const std::vector<Command
   }
 
   if (g_game.registerComponents) g_game.registerComponents();
-  Log::Info("pinnet starts" + std::string(g_options.headless ? " headless" : "") + ", data in " + g_dataDir);
+  Log::Info(Name() + " starts" + std::string(g_options.headless ? " headless" : "") + ", data in " + g_dataDir);
   if (!g_options.script.empty() && !Scenario::Start(g_options.script)) return 1;
   StartWorld();
 
@@ -355,7 +450,7 @@ int App::Main(int argc, char** argv, const Game& game, const std::vector<Command
   g_renderer = nullptr;
   g_window = nullptr;
   SetPrefs(nullptr);
-  Log::Info("pinnet ends");
+  Log::Info(Name() + " ends");
   Log::SetFile("");
   SDL_Quit();
   return g_exitCode;

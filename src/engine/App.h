@@ -26,7 +26,6 @@ struct AppOptions {
   std::optional<uint32_t> seed;
   int screenWidth = 0, screenHeight = 0;  // simulated screen (headless) or window size; 0: default
   bool noDraw = false;                    // skip drawing altogether (fast tests)
-  bool gallery = false;                   // build the widget gallery instead of the game world
   std::vector<std::string> args;          // the command line
 };
 
@@ -40,13 +39,25 @@ enum class Phase {
 
 class App {
  public:
-  // What the game adds: its component types, its world (the one scene), its commands.
+  // An option the game adds to the normal run (a test screen instead of the game's world, say).
+  // It is read with the engine's options, before the game's components are registered.
+  struct Option {
+    std::string flag;
+    std::string value;  // the value's name in the usage text ("FILE"); empty: a flag alone
+    std::string help;
+    // Returns empty, or what is wrong with the value (the run stops with it).
+    std::function<std::string(const std::string& value)> apply;
+  };
+  // What the game adds: its names, its component types, its world (the one scene), its options.
   struct Game {
+    std::string name;          // usage text, log lines, the data folder; empty: the executable's name
+    std::string organisation;  // the folder above the data folder, where the platform has one
+    std::string title;         // the window's; empty: the name
     std::function<void()> registerComponents;
     std::function<void()> buildWorld;
-    std::function<void()> buildGallery;  // the widget gallery (`--gallery`), when the game has one
+    std::vector<Option> options;
   };
-  // A command replaces the game loop: `pinnet --check-content`.
+  // A command replaces the game loop (a content check, say).
   struct Command {
     std::string flag;
     int arguments = 0;  // how many values follow the flag

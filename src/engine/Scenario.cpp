@@ -2,12 +2,11 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <deque>
 #include <fstream>
-#include <sstream>
 
 #include "engine/App.h"
+#include "engine/Assert.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -36,11 +35,23 @@ struct State {
   bool untilVisible = true;
   int64_t untilFramesLeft = 0;
   Scenario::Host host;
-  std::map<std::string, Scenario::Command> commands;
+  std::vector<Scenario::Entry> commands;
+  size_t builtIns = 0;  // the first entries are the runner's own
 };
+void AddBuiltIns(State& s);
 State& S() {
-  static State s;
+  static State s = [] {
+    State fresh;
+    AddBuiltIns(fresh);
+    return fresh;
+  }();
   return s;
+}
+
+Scenario::Entry* FindCommand(const std::string& name) {
+  for (auto& e : S().commands)
+    if (e.name == name) return &e;
+  return nullptr;
 }
 
 bool IsVisible(GameObject* g) {
@@ -86,175 +97,229 @@ void PrintTree(GameObject* g, int depth, std::string& out) {
   for (auto& c : g->children()) PrintTree(c.get(), depth + 1, out);
 }
 
-bool ParseFloat(const std::string& s, float& out) {
-  char* end = nullptr;
-  out = std::strtof(s.c_str(), &end);
-  return end && *end == '\0' && !s.empty();
+// Longer waits than these are typing mistakes, and they keep the sums within range.
+constexpr double kMaxSeconds = 24 * 60 * 60;
+constexpr int64_t kMaxFrames = static_cast<int64_t>(kMaxSeconds) * 60;
+constexpr double kMaxClockStep = 100.0 * 365.25 * 24 * 60 * 60;
+constexpr double kMaxSwipe = 100000;  // canvas units
+
+using Args = std::vector<std::string>;
+
+// Empty when `args` has at least `n` words, else what is missing.
+std::string Missing(const Args& args, size_t n, const std::string& name) {
+  if (args.size() >= n) return {};
+  return name + " needs " + std::to_string(n) + " argument" + (n == 1 ? "" : "s");
+}
+
+std::optional<double> Seconds(const std::string& text) {
+  auto sec = Scenario::Number(text);
+  if (!sec || *sec < 0 || *sec > kMaxSeconds) return std::nullopt;
+  return sec;
+}
+std::string NotSeconds(const std::string& text) {
+  return "not a number of seconds from 0 to " + std::to_string(static_cast<int64_t>(kMaxSeconds)) + ": " + text;
+}
+
+// What the UI layer did; a successful act gets a frame for the UI to react before the next step.
+std::string Acted(const std::string& error) {
+  if (error.empty()) S().waitFrames = 1;
+  return error;
+}
+
+std::string NoNode(const std::string& path) { return "no node at path " + path; }
+
+std::string Swipe(const Args& a) {
+  if (auto missing = Missing(a, 3, "swipe"); !missing.empty()) return missing;
+  GameObject* g = Scenario::FindPath(a[0]);
+  if (!g) return NoNode(a[0]);
+  auto dx = Scenario::Number(a[1]), dy = Scenario::Number(a[2]);
+  if (!dx || !dy || std::fabs(*dx) > kMaxSwipe || std::fabs(*dy) > kMaxSwipe) return "swipe needs numbers DX DY";
+  if (!S().host.swipe) return "swiping needs the UI layer";
+  return Acted(S().host.swipe(g, static_cast<float>(*dx), static_cast<float>(*dy)));
+}
+
+std::string Expect(const Args& a) {
+  if (auto missing = Missing(a, 2, "expect"); !missing.empty()) return missing;
+  GameObject* g = Scenario::FindPath(a[0]);
+  const std::string& what = a[1];
+  if (what == "exists") return g ? "" : "nothing at " + a[0];
+  if (what == "absent") return !g ? "" : a[0] + " exists";
+  if (what == "visible") return IsVisible(g) ? "" : a[0] + (g ? " is not visible" : " does not exist");
+  if (what == "hidden") return !IsVisible(g) ? "" : a[0] + " is visible";
+  if (what == "text") {
+    if (auto missing = Missing(a, 3, "expect"); !missing.empty()) return missing;
+    if (!g) return NoNode(a[0]);
+    std::optional<std::string> shown = S().host.text ? S().host.text(g) : std::nullopt;
+    if (!shown) return a[0] + " shows no text";
+    if (*shown != a[2]) return a[0] + " shows \"" + *shown + "\", not \"" + a[2] + "\"";
+    return {};
+  }
+  return "expect takes visible, hidden, exists, absent or text";
+}
+
+std::string WaitUntil(const Args& a) {
+  if (auto missing = Missing(a, 2, "wait-until"); !missing.empty()) return missing;
+  if (a[1] != "visible" && a[1] != "hidden") return "wait-until takes visible or hidden";
+  double sec = 10;
+  if (a.size() > 2) {
+    auto given = Seconds(a[2]);
+    if (!given) return NotSeconds(a[2]);
+    sec = *given;
+  }
+  auto& s = S();
+  s.untilActive = true;
+  s.untilPath = a[0];
+  s.untilVisible = a[1] == "visible";
+  s.untilFramesLeft = SecondsToFrames(sec);
+  return {};
+}
+
+std::string Tree(const Args& a) {
+  std::string out;
+  if (!a.empty()) {
+    GameObject* g = Scenario::FindPath(a[0]);
+    if (!g) return NoNode(a[0]);
+    PrintTree(g, 0, out);
+  } else {
+    for (auto& r : World::Roots()) PrintTree(r.get(), 0, out);
+  }
+  std::fputs(out.c_str(), stdout);
+  std::fflush(stdout);
+  return {};
+}
+
+void AddBuiltIns(State& s) {
+  auto add = [&](const char* name, const char* usage, const char* description, Scenario::Command run) {
+    s.commands.push_back({name, usage, description, std::move(run)});
+  };
+  add("frames", "frames N", "let N frames pass", [](const Args& a) -> std::string {
+    if (auto missing = Missing(a, 1, "frames"); !missing.empty()) return missing;
+    auto n = Scenario::WholeNumber(a[0], 0, kMaxFrames);
+    if (!n) return "not a whole number of frames from 0 to " + std::to_string(kMaxFrames) + ": " + a[0];
+    S().waitFrames = *n;
+    return {};
+  });
+  add("wait", "wait S", "let S seconds of frames pass (60 a second)", [](const Args& a) -> std::string {
+    if (auto missing = Missing(a, 1, "wait"); !missing.empty()) return missing;
+    auto sec = Seconds(a[0]);
+    if (!sec) return NotSeconds(a[0]);
+    S().waitFrames = SecondsToFrames(*sec);
+    return {};
+  });
+  add("tap", "tap PATH", "tap the node as a player would (it must be switched on, on screen and not covered)",
+      [](const Args& a) -> std::string {
+        if (auto missing = Missing(a, 1, "tap"); !missing.empty()) return missing;
+        GameObject* g = Scenario::FindPath(a[0]);
+        if (!g) return NoNode(a[0]);
+        if (!S().host.tap) return "tapping needs the UI layer";
+        return Acted(S().host.tap(g));
+      });
+  add("drag", "drag FROM TO", "press on FROM, move onto TO and let go there", [](const Args& a) -> std::string {
+    if (auto missing = Missing(a, 2, "drag"); !missing.empty()) return missing;
+    GameObject* from = Scenario::FindPath(a[0]);
+    if (!from) return NoNode(a[0]);
+    GameObject* to = Scenario::FindPath(a[1]);
+    if (!to) return NoNode(a[1]);
+    if (!S().host.drag) return "dragging needs the UI layer";
+    return Acted(S().host.drag(from, to));
+  });
+  add("swipe", "swipe PATH DX DY", "press on the node, move by DX, DY canvas units and let go", Swipe);
+  add("back", "back", "press the back key", [](const Args&) -> std::string {
+    if (!S().host.back) return "the back key needs the UI layer";
+    S().host.back();
+    S().waitFrames = 1;
+    return {};
+  });
+  add("wait-until", "wait-until PATH visible|hidden [S]", "wait until the node is shown or hidden; fail after S seconds (10)",
+      WaitUntil);
+  add("expect", "expect PATH visible|hidden|exists|absent|text \"T\"",
+      "check that the node is shown, hidden, there, not there, or shows the text T", Expect);
+  add("clock", "clock +S", "move the device clock on by S seconds", [](const Args& a) -> std::string {
+    if (auto missing = Missing(a, 1, "clock"); !missing.empty()) return missing;
+    auto sec = Scenario::Number(a[0]);
+    if (!sec || std::fabs(*sec) > kMaxClockStep) return "clock takes +SECONDS";
+    DeviceClock::Advance(*sec);
+    return {};
+  });
+  add("pause", "pause", "send the game into the background", [](const Args&) -> std::string {
+    App::SetPaused(true);
+    S().waitFrames = 1;
+    return {};
+  });
+  add("resume", "resume", "bring the game back to the foreground", [](const Args&) -> std::string {
+    App::SetPaused(false);
+    S().waitFrames = 1;
+    return {};
+  });
+  add("restart", "restart", "quit the world and start a fresh one on the same data folder", [](const Args&) -> std::string {
+    App::RestartWorld();
+    S().waitFrames = 1;
+    return {};
+  });
+  add("dump-key", "dump-key KEY", "print the value stored under KEY", [](const Args& a) -> std::string {
+    if (auto missing = Missing(a, 1, "dump-key"); !missing.empty()) return missing;
+    if (!Prefs().HasKey(a[0])) return "no value stored under " + a[0];
+    std::printf("%s\n", Prefs().GetString(a[0]).c_str());
+    std::fflush(stdout);
+    return {};
+  });
+  add("screenshot", "screenshot FILE", "write what the screen shows as a PNG file", [](const Args& a) -> std::string {
+    if (auto missing = Missing(a, 1, "screenshot"); !missing.empty()) return missing;
+    if (!S().host.screenshot) return "screenshots need the renderer";
+    return S().host.screenshot(a[0]);
+  });
+  add("tree", "tree [PATH]", "print the visible nodes (below PATH) with the texts they show", Tree);
+  add("quit", "quit", "end the script and the game here", [](const Args&) -> std::string {
+    S().running = false;
+    App::RequestQuit();
+    return {};
+  });
+  s.builtIns = s.commands.size();
 }
 
 // Runs one command; returns false when the script must stop (failure).
 bool Execute(const Line& line) {
-  auto& s = S();
   std::vector<std::string> w = Scenario::Split(line.text);
   if (w.empty()) return true;
-  const std::string& cmd = w[0];
-  auto need = [&](size_t n) {
-    if (w.size() < n + 1) {
-      Fail(line, cmd + " needs " + std::to_string(n) + " argument" + (n == 1 ? "" : "s"));
-      return false;
-    }
-    return true;
-  };
-  auto target = [&](const std::string& path) -> GameObject* {
-    GameObject* g = Scenario::FindPath(path);
-    if (!g) Fail(line, "no node at path " + path);
-    return g;
-  };
-  auto hostResult = [&](const std::string& error) {
-    if (!error.empty()) {
-      Fail(line, error);
-      return false;
-    }
-    s.waitFrames = 1;  // let the UI react before the next step
-    return true;
-  };
-
-  if (cmd == "frames") {
-    if (!need(1)) return false;
-    s.waitFrames = std::atoll(w[1].c_str());
-    return true;
+  const Scenario::Entry* command = FindCommand(w[0]);
+  if (!command) {
+    Fail(line, "unknown command " + w[0]);
+    return false;
   }
-  if (cmd == "wait") {
-    float sec;
-    if (!need(1) || !ParseFloat(w[1], sec)) return w.size() > 1 ? (Fail(line, "not a number of seconds: " + w[1]), false) : false;
-    s.waitFrames = SecondsToFrames(sec);
-    return true;
+  // A copy: the command may add commands and move the table.
+  Scenario::Command run = command->run;
+  std::string error = run(Args(w.begin() + 1, w.end()));
+  if (!error.empty()) {
+    Fail(line, error);
+    return false;
   }
-  if (cmd == "tap" || cmd == "swipe" || cmd == "drag") {
-    if (cmd == "tap" && !need(1)) return false;
-    if (cmd == "drag" && !need(2)) return false;
-    if (cmd == "swipe" && !need(3)) return false;
-    GameObject* a = target(w[1]);
-    if (!a) return false;
-    if (cmd == "tap") {
-      if (!s.host.tap) return Fail(line, "tapping needs the UI layer"), false;
-      return hostResult(s.host.tap(a));
-    }
-    if (cmd == "drag") {
-      GameObject* b = target(w[2]);
-      if (!b) return false;
-      if (!s.host.drag) return Fail(line, "dragging needs the UI layer"), false;
-      return hostResult(s.host.drag(a, b));
-    }
-    float dx, dy;
-    if (!ParseFloat(w[2], dx) || !ParseFloat(w[3], dy)) return Fail(line, "swipe needs numbers DX DY"), false;
-    if (!s.host.swipe) return Fail(line, "swiping needs the UI layer"), false;
-    return hostResult(s.host.swipe(a, dx, dy));
-  }
-  if (cmd == "back") {
-    if (!s.host.back) return Fail(line, "the back key needs the UI layer"), false;
-    s.host.back();
-    s.waitFrames = 1;
-    return true;
-  }
-  if (cmd == "wait-until") {
-    if (!need(2)) return false;
-    if (w[2] != "visible" && w[2] != "hidden") return Fail(line, "wait-until takes visible or hidden"), false;
-    float sec = 10;
-    if (w.size() > 3 && !ParseFloat(w[3], sec)) return Fail(line, "not a number of seconds: " + w[3]), false;
-    s.untilActive = true;
-    s.untilPath = w[1];
-    s.untilVisible = w[2] == "visible";
-    s.untilFramesLeft = SecondsToFrames(sec);
-    return true;
-  }
-  if (cmd == "expect") {
-    if (!need(2)) return false;
-    GameObject* g = Scenario::FindPath(w[1]);
-    const std::string& what = w[2];
-    if (what == "exists") return g ? true : (Fail(line, "nothing at " + w[1]), false);
-    if (what == "absent") return !g ? true : (Fail(line, w[1] + " exists"), false);
-    if (what == "visible") return IsVisible(g) ? true : (Fail(line, w[1] + (g ? " is not visible" : " does not exist")), false);
-    if (what == "hidden") return !IsVisible(g) ? true : (Fail(line, w[1] + " is visible"), false);
-    if (what == "text") {
-      if (!need(3)) return false;
-      if (!g) return Fail(line, "no node at path " + w[1]), false;
-      std::optional<std::string> shown = s.host.text ? s.host.text(g) : std::nullopt;
-      if (!shown) return Fail(line, w[1] + " shows no text"), false;
-      if (*shown != w[3]) return Fail(line, w[1] + " shows \"" + *shown + "\", not \"" + w[3] + "\""), false;
-      return true;
-    }
-    return Fail(line, "expect takes visible, hidden, exists, absent or text"), false;
-  }
-  if (cmd == "clock") {
-    if (!need(1)) return false;
-    float sec;
-    std::string v = w[1];
-    if (!v.empty() && v[0] == '+') v = v.substr(1);
-    if (!ParseFloat(v, sec)) return Fail(line, "clock takes +SECONDS"), false;
-    DeviceClock::Advance(sec);
-    return true;
-  }
-  if (cmd == "pause") {
-    App::SetPaused(true);
-    s.waitFrames = 1;
-    return true;
-  }
-  if (cmd == "resume") {
-    App::SetPaused(false);
-    s.waitFrames = 1;
-    return true;
-  }
-  if (cmd == "restart") {
-    App::RestartWorld();
-    s.waitFrames = 1;
-    return true;
-  }
-  if (cmd == "dump-key") {
-    if (!need(1)) return false;
-    if (!Prefs().HasKey(w[1])) return Fail(line, "no value stored under " + w[1]), false;
-    std::printf("%s\n", Prefs().GetString(w[1]).c_str());
-    std::fflush(stdout);
-    return true;
-  }
-  if (cmd == "screenshot") {
-    if (!need(1)) return false;
-    if (!s.host.screenshot) return Fail(line, "screenshots need the renderer"), false;
-    std::string error = s.host.screenshot(w[1]);
-    if (!error.empty()) return Fail(line, error), false;
-    return true;
-  }
-  if (cmd == "tree") {
-    std::string out;
-    if (w.size() > 1) {
-      GameObject* g = target(w[1]);
-      if (!g) return false;
-      PrintTree(g, 0, out);
-    } else {
-      for (auto& r : World::Roots()) PrintTree(r.get(), 0, out);
-    }
-    std::fputs(out.c_str(), stdout);
-    std::fflush(stdout);
-    return true;
-  }
-  if (cmd == "quit") {
-    s.running = false;
-    App::RequestQuit();
-    return true;
-  }
-  if (auto it = s.commands.find(cmd); it != s.commands.end()) {
-    std::string error = it->second(std::vector<std::string>(w.begin() + 1, w.end()));
-    if (!error.empty()) return Fail(line, error), false;
-    return true;
-  }
-  Fail(line, "unknown command " + cmd);
-  return false;
+  return true;
 }
 }  // namespace
 
 void Scenario::SetHost(Host host) { S().host = std::move(host); }
 Scenario::Host& Scenario::GetHost() { return S().host; }
-void Scenario::AddCommand(const std::string& name, Command command) { S().commands[name] = std::move(command); }
+void Scenario::AddCommand(const std::string& name, const std::string& usage, const std::string& description,
+                          Command command) {
+  ENGINE_ASSERT(!name.empty() && name.find_first_of(" \t\"") == std::string::npos,
+                "a scenario command is one word: give AddCommand a name like \"expect-state\"");
+  ENGINE_ASSERT(usage == name || usage.starts_with(name + " "),
+                "the usage of scenario command '" + name + "' starts with its name: write it as \"" + name + " ARGS\"");
+  ENGINE_ASSERT(static_cast<bool>(command), "scenario command '" + name + "' has nothing to run: pass AddCommand a function");
+  auto& s = S();
+  if (Entry* known = FindCommand(name)) {
+    ENGINE_ASSERT(known - s.commands.data() >= static_cast<std::ptrdiff_t>(s.builtIns),
+                  "'" + name + "' is a built-in scenario command: give the game's command another name");
+    *known = {name, usage, description, std::move(command)};
+    return;
+  }
+  s.commands.push_back({name, usage, description, std::move(command)});
+}
+
+void Scenario::AddCommand(const std::string& name, Command command) { AddCommand(name, name, "", std::move(command)); }
+
+std::vector<Scenario::Entry> Scenario::Commands() { return S().commands; }
+
 bool Scenario::Running() { return S().running; }
 bool Scenario::Failed() { return S().failed; }
 

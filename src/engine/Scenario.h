@@ -1,13 +1,11 @@
 #pragma once
-// Scenario scripts: drive the game like a player, one command per line.
-//   frames N | wait S | tap PATH | drag FROM TO | swipe PATH DX DY | back |
-//   wait-until PATH visible|hidden [S] | expect PATH visible|hidden|exists|absent|text "T" |
-//   clock +S | pause | resume | restart | dump-key KEY | screenshot FILE | tree [PATH] | quit
-// A node path starts at a top-level object or layer name and follows node names. A failed step
-// stops the script with a message naming the file, line and step, and a non-zero exit.
+// Scenario scripts: drive the game like a player, one command per line. Every command, built in
+// or added by the game, is an entry of one table with its usage and a line of description
+// (`Commands()`; the command line's `--scenario-commands` prints them). A node path starts at a
+// top-level object or layer name and follows node names. A failed step stops the script with a
+// message naming the file, line and step, and a non-zero exit.
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,9 +31,27 @@ class Scenario {
   static void SetHost(Host host);
   static Host& GetHost();
 
-  // Extra commands (the ad network and the like): return empty on success, else the failure.
+  // A command gets the words after its name; it returns empty on success, else the failure.
   using Command = std::function<std::string(const std::vector<std::string>& args)>;
+  struct Entry {
+    std::string name;
+    std::string usage;        // the name and its arguments: "tap PATH", "tree [PATH]"
+    std::string description;  // one line
+    Command run;
+  };
+  // Adds a command, or replaces the one of that name (so registering twice is harmless).
+  static void AddCommand(const std::string& name, const std::string& usage, const std::string& description,
+                         Command command);
+  // To be removed once the game's commands say their usage: the usage is the name alone.
   static void AddCommand(const std::string& name, Command command);
+  // Every command: the built-in ones first, then the added ones in the order they were first added.
+  static std::vector<Entry> Commands();
+
+  // The numbers of command arguments. Number: the whole text a finite number ("2.5", "-1",
+  // "+3", "1e3"). WholeNumber: the whole text an integer from min to max; a value out of range
+  // is refused, never wrapped.
+  static std::optional<double> Number(const std::string& text);
+  static std::optional<int64_t> WholeNumber(const std::string& text, int64_t min, int64_t max);
 
   // Loads the script and hooks it into the frame loop. False (with a message) when unreadable.
   static bool Start(const std::string& file);
@@ -47,10 +63,6 @@ class Scenario {
   static GameObject* FindPath(const std::string& path);
   // Splits a line into words; double quotes group words and keep spaces.
   static std::vector<std::string> Split(const std::string& line);
-  // An argument read as a number: the whole text a finite number, else none.
-  static std::optional<double> Number(const std::string& text);
-  // An argument read as a whole number within [min, max]: out of range is none, never wrapped.
-  static std::optional<int64_t> WholeNumber(const std::string& text, int64_t min, int64_t max);
 
  private:
   static void Step();

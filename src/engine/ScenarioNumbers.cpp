@@ -1,27 +1,35 @@
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
-
 #include "engine/Scenario.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <string_view>
 
 namespace engine {
 
+namespace {
+// A leading '+' is allowed before a digit or a point; from_chars takes only a '-'.
+std::string_view Unsigned(const std::string& text) {
+  std::string_view v = text;
+  if (v.size() > 1 && v[0] == '+' && (std::isdigit(static_cast<unsigned char>(v[1])) || v[1] == '.')) v.remove_prefix(1);
+  return v;
+}
+}  // namespace
+
 std::optional<double> Scenario::Number(const std::string& text) {
-  if (text.empty()) return std::nullopt;
-  char* end = nullptr;
-  errno = 0;
-  double value = std::strtod(text.c_str(), &end);
-  if (!end || *end != '\0' || errno == ERANGE || !std::isfinite(value)) return std::nullopt;
+  std::string_view v = Unsigned(text);
+  double value = 0;
+  auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), value);
+  if (v.empty() || error != std::errc() || end != v.data() + v.size() || !std::isfinite(value)) return std::nullopt;
   return value;
 }
 
 std::optional<int64_t> Scenario::WholeNumber(const std::string& text, int64_t min, int64_t max) {
-  if (text.empty()) return std::nullopt;
-  char* end = nullptr;
-  errno = 0;
-  long long value = std::strtoll(text.c_str(), &end, 10);
-  if (!end || *end != '\0' || errno == ERANGE || value < min || value > max) return std::nullopt;
-  return static_cast<int64_t>(value);
+  std::string_view v = Unsigned(text);
+  int64_t value = 0;
+  auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), value);
+  if (v.empty() || error != std::errc() || end != v.data() + v.size() || value < min || value > max) return std::nullopt;
+  return value;
 }
 
 }  // namespace engine
