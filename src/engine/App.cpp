@@ -220,7 +220,10 @@ void App::SetScreenSize(int width, int height) {
   g_screenH = height;
 }
 
-void App::AddPhaseHook(Phase phase, std::function<void()> hook) { g_hooks.emplace_back(phase, std::move(hook)); }
+void App::AddPhaseHook(Phase phase, std::function<void()> hook) {
+  ENGINE_ASSERT(static_cast<bool>(hook), "a phase hook has nothing to run: pass AddPhaseHook a function");
+  g_hooks.emplace_back(phase, std::move(hook));
+}
 void App::ClearPhaseHooks() { g_hooks.clear(); }
 
 void App::SetPaused(bool paused) {

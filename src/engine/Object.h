@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/Assert.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
 
@@ -32,8 +33,8 @@ class Ref {
   template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   Ref(const Ref<U>& o) : ptr_(o.get()), life_(o.get() ? o.get()->Life() : nullptr) {}
   T* get() const { return life_ && life_->alive ? ptr_ : nullptr; }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  T* operator->() const { return Checked(); }
+  T& operator*() const { return *Checked(); }
   explicit operator bool() const { return get() != nullptr; }
   bool operator==(const Ref& o) const { return get() == o.get(); }
   bool operator==(const T* p) const { return get() == p; }
@@ -43,6 +44,11 @@ class Ref {
   }
 
  private:
+  T* Checked() const {
+    T* p = get();
+    ENGINE_ASSERT(p, "a Ref was followed to an object that is gone or was never set: check it with if (ref) first");
+    return p;
+  }
   T* ptr_ = nullptr;
   std::shared_ptr<LifeToken> life_;
 };

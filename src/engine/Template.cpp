@@ -6,6 +6,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "engine/Assert.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 
@@ -16,6 +17,7 @@ namespace engine {
 namespace {
 struct Registry {
   std::map<std::string, ComponentRegistry::Factory, std::less<>> factories;
+  std::map<std::string, std::type_index, std::less<>> types;
   std::unordered_map<std::type_index, std::string> names;
 };
 Registry& Reg() {
@@ -25,6 +27,9 @@ Registry& Reg() {
 }  // namespace
 
 void ComponentRegistry::RegisterFactory(const std::string& name, std::type_index type, Factory factory) {
+  auto [known, fresh] = Reg().types.emplace(name, type);
+  ENGINE_ASSERT(fresh || known->second == type,
+                "two component types are registered as '" + name + "': give each type a name of its own");
   Reg().factories[name] = std::move(factory);
   Reg().names[type] = name;
 }

@@ -79,14 +79,15 @@ inline std::string ReadFile(const std::filesystem::path& file) {
 
 struct RunResult {
   int status = -1;  // as from waitpid
-  std::string out;  // standard output
+  std::string out;  // standard output (and standard error, when asked for)
 };
 
 #ifdef PINNET_BINARY
-// Runs the game binary with `args` (shell words); standard error is dropped.
-inline RunResult RunGame(const std::string& args) {
+// Runs the game binary with `args` (shell words); standard error is dropped, or mixed into `out`.
+inline RunResult RunGame(const std::string& args, bool withErrors = false) {
   RunResult r;
-  std::string command = std::string("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy '") + PINNET_BINARY + "' " + args + " 2>/dev/null";
+  std::string command = std::string("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy '") + PINNET_BINARY + "' " + args +
+                        (withErrors ? " 2>&1" : " 2>/dev/null");
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return r;
   char buffer[4096];

@@ -38,7 +38,7 @@ std::shared_ptr<Template> Make(const char* json, const char* path = "UI/Test") {
 const char* kScreen = R"({
   "name": "UITest",
   "rect": {"anchor": "stretch"},
-  "components": [{"type": "TestScreen", "target": "context/panel"}],
+  "components": [{"type": "TemplateTestScreen", "target": "context/panel"}],
   "children": [
     {"name": "context", "rect": {"anchor": "stretch"}, "children": [
       {"name": "panel", "rect": {"anchor": "top", "pos": [0, -50], "size": [400, 200]}, "children": [
@@ -54,7 +54,7 @@ class TemplateTest : public test::WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     ComponentRegistry::Register<Label>("TestLabel");
-    ComponentRegistry::Register<Screen>("TestScreen");
+    ComponentRegistry::Register<Screen>("TemplateTestScreen");
   }
 };
 
