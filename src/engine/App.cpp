@@ -6,7 +6,6 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <thread>
@@ -407,7 +406,8 @@ int App::Main(int argc, char** argv, const Game& game, const std::vector<Command
     }
     int w = g_options.screenWidth > 0 ? g_options.screenWidth : 450;
     int h = g_options.screenHeight > 0 ? g_options.screenHeight : 800;
-    g_window = SDL_CreateWindow((g_game.title.empty() ? Name() : g_game.title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+    std::string title = g_game.title.empty() ? Name() : g_game.title;
+    g_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!g_window) {
       std::fprintf(stderr, "cannot open a window (%s).\nRun the game headless instead:\n  %s --headless --frames 600\n", SDL_GetError(), argv[0]);
