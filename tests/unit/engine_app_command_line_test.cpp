@@ -13,8 +13,15 @@ namespace {
 
 int ExitCode(const test::RunResult& r) { return WIFEXITED(r.status) ? WEXITSTATUS(r.status) : -1; }
 
+// The game binary with `args` after good values: were `args` ignored or taken wrongly, the run
+// would still end after a frame, in a data folder of its own.
+test::RunResult RunBounded(const std::string& args, bool withErrors = false) {
+  test::TempDir data("command-line");
+  return test::RunGame("--headless --frames 1 --data-dir '" + data.str() + "' " + args, withErrors);
+}
+
 TEST(AppCommandLine, UsageNamesTheGameItsOptionsAndWhereScenarioCommandsAreListed) {
-  test::RunResult r = test::RunGame("--help");
+  test::RunResult r = RunBounded("--help");
   EXPECT_EQ(ExitCode(r), 0);
   EXPECT_EQ(r.out.rfind("usage: pinnet [options]\n", 0), 0u) << r.out;
   for (const char* line : {"  --frames N          stop after N frames\n",
@@ -25,7 +32,7 @@ TEST(AppCommandLine, UsageNamesTheGameItsOptionsAndWhereScenarioCommandsAreListe
 }
 
 TEST(AppCommandLine, ScenarioCommandsListsEveryCommandOnALineOfItsOwn) {
-  test::RunResult r = test::RunGame("--scenario-commands");
+  test::RunResult r = RunBounded("--scenario-commands");
   EXPECT_EQ(ExitCode(r), 0);
   std::istringstream lines(r.out);
   std::string line;
@@ -59,7 +66,7 @@ const BadCase kBad[] = {
 TEST(AppCommandLine, RefusedValuesSayWhatIsWrongAndExitWithTwo) {
   for (const BadCase& c : kBad) {
     SCOPED_TRACE(c.args);
-    test::RunResult r = test::RunGame(std::string("--headless ") + c.args, true);
+    test::RunResult r = RunBounded(c.args, true);
     EXPECT_EQ(ExitCode(r), 2);
     EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
   }
