@@ -84,7 +84,8 @@ void RegisterGalleryComponents() {
   ComponentRegistry::Register<GalleryScreen>("GalleryScreen");
   ComponentRegistry::Register<GalleryDraggable>("GalleryDraggable");
   ComponentRegistry::Register<GalleryDropArea>("GalleryDropArea");
-  Scenario::AddCommand("expect-number", ExpectNumber);
+  Scenario::AddCommand("expect-number", "expect-number PATH OP N",
+                       "the first number the node shows compares so (<, <=, >, >=, ==) with N", ExpectNumber);
 }
 
 void BuildGallery() {

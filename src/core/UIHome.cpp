@@ -418,6 +418,11 @@ std::string HomeCommand(const std::vector<std::string>& args) {
 
 }  // namespace
 
-void RegisterHomeCommands() { engine::Scenario::AddCommand("home", HomeCommand); }
+void RegisterHomeCommands() {
+  engine::Scenario::AddCommand(
+      "home", "home show|hide|update-room true|false|listeners N|avatar|slider V|scroll V|slots A B C ...",
+      "acts on the home screen, or checks its balance listeners, avatar, progress bar, room scroll or slot looks",
+      HomeCommand);
+}
 
 }  // namespace pinnet

@@ -176,7 +176,7 @@ const Entry kCommands[] = {
 }  // namespace
 
 void RegisterScenarioCommands() {
-  for (const Entry& e : kCommands) engine::Scenario::AddCommand(e.name, e.run);
+  for (const Entry& e : kCommands) engine::Scenario::AddCommand(e.name, e.usage, e.description, e.run);
 }
 
 }  // namespace pinnet

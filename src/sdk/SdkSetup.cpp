@@ -34,6 +34,11 @@ std::string AdsCommand(const std::vector<std::string>& args) {
 
 }  // namespace
 
-void RegisterSdkComponents() { engine::Scenario::AddCommand("ads", AdsCommand); }
+void RegisterSdkComponents() {
+  engine::Scenario::AddCommand("ads", "ads fill on|off|complete on|off|skip|expect showing|none",
+                               "sets the local ad network's fill and completion, ends a showing ad as watched, or checks "
+                               "whether one shows",
+                               AdsCommand);
+}
 
 }  // namespace sdk

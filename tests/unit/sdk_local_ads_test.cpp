@@ -106,7 +106,9 @@ TEST_F(LocalAdsTest, ClosingEarlyLeavingAtTheEndAndSkipping) {
     net.Show(AdFormat::Rewarded, "getItem");
     Run(c.watch);
     if (std::string(c.act) == "close") net.Close();
-    if (std::string(c.act) == "skip") EXPECT_TRUE(net.Skip());
+    if (std::string(c.act) == "skip") {
+      EXPECT_TRUE(net.Skip());
+    }
     Run(0.1f);
     EXPECT_FALSE(net.IsShowing()) << c.what;
     bool rewarded = std::find(heard.begin(), heard.end(), "reward getItem") != heard.end();
