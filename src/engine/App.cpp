@@ -9,12 +9,14 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/InstanceLock.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Routine.h"
 #include "engine/Scenario.h"
+#include "engine/StoreInspection.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 
@@ -66,7 +68,7 @@ void PrintUsage(const std::vector<App::Command>& commands) {
       "  --screen WxH        screen size in pixels\n"
       "  --no-draw           skip drawing (fast tests)\n"
       "  --gallery           show the widget gallery instead of the game\n"
-      "  --get-key KEY       print a stored value of the data folder\n");
+      "  --get-key KEY       print a stored value of the data folder (changes nothing)\n");
   for (auto& c : commands) std::printf("  %-19s %s\n", c.flag.c_str(), c.help.c_str());
 }
 
@@ -264,16 +266,7 @@ int App::Main(int argc, char** argv, const Game& game, const std::vector<Command
 
   Resources::SetRoot(g_options.assetsDir.empty() ? Resources::FindDefaultRoot(argv[0]) : std::filesystem::path(g_options.assetsDir));
 
-  if (!getKey.empty()) {
-    if (!PrepareDataDir()) return 1;
-    SqliteKeyValueStore store(g_dataDir + "/prefs.sqlite3");
-    if (!store.ok() || !store.HasKey(getKey)) {
-      std::fprintf(stderr, "no value stored under '%s' in %s\n", getKey.c_str(), g_dataDir.c_str());
-      return 1;
-    }
-    std::printf("%s\n", store.GetString(getKey).c_str());
-    return 0;
-  }
+  if (!getKey.empty()) return PrintStoredValue(g_options.dataDir.empty() ? DefaultDataDir() : g_options.dataDir, getKey);
 
   if (command) {
     if (SDL_Init(0) != 0) return 1;
@@ -284,8 +277,14 @@ int App::Main(int argc, char** argv, const Game& game, const std::vector<Command
   }
 
   if (!PrepareDataDir()) return 1;
+  InstanceLock instance;
+  if (std::string holder; !instance.Acquire(g_dataDir, holder)) {
+    std::fprintf(stderr, "the game is already running on the data folder %s (%s); only one may use it at a time, so this one stops\n",
+                 g_dataDir.c_str(), holder.c_str());
+    return 3;
+  }
   Log::SetFile(g_dataDir + "/log.txt");
-  SetPrefs(std::make_unique<SqliteKeyValueStore>(g_dataDir + "/prefs.sqlite3"));
+  OpenDataStores(g_dataDir);
   if (g_options.seed) Random::Seed(*g_options.seed);
   else Random::SeedFromClock();
 
@@ -354,7 +353,7 @@ int App::Main(int argc, char** argv, const Game& game, const std::vector<Command
   if (g_window) SDL_DestroyWindow(g_window);
   g_renderer = nullptr;
   g_window = nullptr;
-  SetPrefs(nullptr);
+  CloseDataStores();
   Log::Info("pinnet ends");
   Log::SetFile("");
   SDL_Quit();

@@ -365,35 +365,38 @@ class RefusingStore : public engine::MemoryKeyValueStore {
   }
 };
 
-TEST_F(GameDataTest, SavesCopyThePreviousTextToTheBackupAndSkipUnchangedTrees) {
-  engine::MemoryKeyValueStore store;
+TEST_F(GameDataTest, SavesWriteTheTextThenItsCopyToTheBackupStoreAndSkipUnchangedTrees) {
+  engine::MemoryKeyValueStore store, backup;
   GameDataStorage storage;
-  auto d = storage.Load(store);
+  auto d = storage.Load(store, backup);
   EXPECT_EQ(*d, GameData());
-  ASSERT_TRUE(storage.Save(store, *d));
+  ASSERT_TRUE(storage.Save(store, backup, *d));
   std::string first = store.GetString(GameDataStorage::kKey);
   EXPECT_EQ(first, GameDataToText(*d));
-  EXPECT_FALSE(store.HasKey(GameDataStorage::kBackupKey));  // nothing came before
+  EXPECT_EQ(backup.GetString(GameDataStorage::kBackupKey), first);
+  EXPECT_FALSE(store.HasKey(GameDataStorage::kBackupKey));  // the copy lives in the other file only
   EXPECT_EQ(store.writes(), 1);
+  EXPECT_EQ(backup.writes(), 1);
 
-  ASSERT_TRUE(storage.Save(store, *d));
-  EXPECT_EQ(store.writes(), 1);  // the same text is already committed
+  ASSERT_TRUE(storage.Save(store, backup, *d));
+  EXPECT_EQ(store.writes(), 1);  // the same text is already committed, and copied
+  EXPECT_EQ(backup.writes(), 1);
 
   d->currencies[0] = 50;
-  ASSERT_TRUE(storage.Save(store, *d));
-  EXPECT_EQ(store.GetString(GameDataStorage::kBackupKey), first);
+  ASSERT_TRUE(storage.Save(store, backup, *d));
   EXPECT_EQ(store.GetString(GameDataStorage::kKey), GameDataToText(*d));
+  EXPECT_EQ(backup.GetString(GameDataStorage::kBackupKey), GameDataToText(*d));
 
   GameDataStorage again;
-  EXPECT_EQ(again.Load(store)->currencies[0], 50);
+  EXPECT_EQ(again.Load(store, backup)->currencies[0], 50);
 }
 
 TEST_F(GameDataTest, AnUnreadableTextIsKeptAndTheGameStartsFreshWithOneLogLine) {
-  engine::MemoryKeyValueStore store;
+  engine::MemoryKeyValueStore store, backup;
   store.SetString(GameDataStorage::kKey, "\x01garbage{");
   engine::Log::Capture log;
   GameDataStorage storage;
-  auto d = storage.Load(store);
+  auto d = storage.Load(store, backup);
   EXPECT_EQ(*d, GameData());
   EXPECT_EQ(store.GetString(GameDataStorage::kUnreadableKey), "\x01garbage{");
   ASSERT_EQ(log.Lines().size(), 1u);
@@ -401,51 +404,61 @@ TEST_F(GameDataTest, AnUnreadableTextIsKeptAndTheGameStartsFreshWithOneLogLine) 
   EXPECT_NE(log.Lines()[0].find("kept it under \"GameData.unreadable\""), std::string::npos);
   EXPECT_NE(log.Lines()[0].find("starting a fresh game"), std::string::npos);
 
-  // The first save writes the fresh tree and leaves no garbage in the backup.
-  ASSERT_TRUE(storage.Save(store, *d));
-  EXPECT_FALSE(store.HasKey(GameDataStorage::kBackupKey));
+  // The first save writes the fresh tree and its copy, never the garbage.
+  ASSERT_TRUE(storage.Save(store, backup, *d));
+  EXPECT_EQ(backup.GetString(GameDataStorage::kBackupKey), GameDataToText(*d));
   EXPECT_EQ(store.GetString(GameDataStorage::kUnreadableKey), "\x01garbage{");
 }
 
 TEST_F(GameDataTest, AnUnreadableTextFallsBackToAReadableBackup) {
-  engine::MemoryKeyValueStore store;
   GameData good;
   good.currencies[0] = 75;
   std::string goodText = GameDataToText(good);
-  store.SetString(GameDataStorage::kKey, R"({"statistics":{"day":"Tuesday"}})");
-  store.SetString(GameDataStorage::kBackupKey, goodText);
-  engine::Log::Capture log;
-  GameDataStorage storage;
-  auto d = storage.Load(store);
-  EXPECT_EQ(d->currencies[0], 75);
-  ASSERT_EQ(log.Lines().size(), 1u);
-  EXPECT_NE(log.Lines()[0].find("statistics.day: expected an integer, found a string"), std::string::npos) << log.Lines()[0];
-  EXPECT_NE(log.Lines()[0].find("loaded the backup \"GameData.backup\" instead"), std::string::npos);
+  // Wrong types, a number no double holds, nesting no reader should walk.
+  const std::string damaged[] = {R"({"statistics":{"day":"Tuesday"}})", R"({"popularTime":1e400})",
+                                 R"({"statistics":{"totalPlayTime":-1e999}})", std::string(5000, '[') + std::string(5000, ']')};
+  for (const std::string& text : damaged) {
+    engine::MemoryKeyValueStore store, backup;
+    store.SetString(GameDataStorage::kKey, text);
+    backup.SetString(GameDataStorage::kBackupKey, goodText);
+    engine::Log::Capture log;
+    GameDataStorage storage;
+    auto d = storage.Load(store, backup);
+    EXPECT_EQ(d->currencies[0], 75) << text.substr(0, 40);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find("loaded the backup \"GameData.backup\" instead"), std::string::npos) << log.Lines()[0];
+    EXPECT_EQ(store.GetString(GameDataStorage::kUnreadableKey), text);
 
-  d->currencies[0] = 80;
-  ASSERT_TRUE(storage.Save(store, *d));
-  EXPECT_EQ(store.GetString(GameDataStorage::kBackupKey), goodText);  // the damaged text never reaches it
-  EXPECT_EQ(GameDataStorage().Load(store)->currencies[0], 80);
+    d->currencies[0] = 80;
+    ASSERT_TRUE(storage.Save(store, backup, *d));
+    EXPECT_EQ(backup.GetString(GameDataStorage::kBackupKey), GameDataToText(*d));  // the damaged text never reaches it
+    EXPECT_EQ(GameDataStorage().Load(store, backup)->currencies[0], 80);
+  }
 
   // Both unreadable: fresh, and the log says why for each.
-  store.SetString(GameDataStorage::kKey, "nope");
-  store.SetString(GameDataStorage::kBackupKey, "[1]");
-  log.Clear();
-  EXPECT_EQ(*GameDataStorage().Load(store), GameData());
+  engine::MemoryKeyValueStore store, backup;
+  store.SetString(GameDataStorage::kKey, R"({"statistics":{"day":"Tuesday"}})");
+  backup.SetString(GameDataStorage::kBackupKey, "[1]");
+  engine::Log::Capture log;
+  EXPECT_EQ(*GameDataStorage().Load(store, backup), GameData());
   ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_NE(log.Lines()[0].find("statistics.day: expected an integer, found a string"), std::string::npos) << log.Lines()[0];
   EXPECT_NE(log.Lines()[0].find("the backup \"GameData.backup\" cannot be read either"), std::string::npos) << log.Lines()[0];
 }
 
 TEST_F(GameDataTest, ADamagedTextIsNeverOverwrittenBeforeItIsKept) {
   RefusingStore store;
+  engine::MemoryKeyValueStore backup;
   store.refused = GameDataStorage::kUnreadableKey;
   store.MemoryKeyValueStore::SetString(GameDataStorage::kKey, "damaged");
   GameDataStorage storage;
-  auto d = storage.Load(store);
-  EXPECT_FALSE(storage.Save(store, *d));
+  auto d = storage.Load(store, backup);
+  std::string why;
+  EXPECT_FALSE(storage.Save(store, backup, *d, &why));
+  EXPECT_NE(why.find("cannot be kept under \"GameData.unreadable\""), std::string::npos) << why;
   EXPECT_EQ(store.GetString(GameDataStorage::kKey), "damaged");
   store.refused.clear();  // the store recovers
-  EXPECT_TRUE(storage.Save(store, *d));
+  EXPECT_TRUE(storage.Save(store, backup, *d));
   EXPECT_EQ(store.GetString(GameDataStorage::kUnreadableKey), "damaged");
   EXPECT_EQ(store.GetString(GameDataStorage::kKey), GameDataToText(*d));
 }
