@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -43,6 +44,26 @@ TEST_F(GameDataTest, DayRollsOverAtExactlyOneDayAndCountsOncePerStart) {
     EXPECT_EQ(s.day, c.day) << c.after;
     EXPECT_EQ(s.unixTimeToday, c.today) << c.after;
   }
+}
+
+TEST_F(GameDataTest, AClockReadingTheStoredDayCannotHoldIsIgnoredAndTheRightOneCountsLater) {
+  Statistics s;
+  s.day = 3;
+  s.unixTimeToday = kMidnight;
+  for (double wrong : {4102444800.0 /* 2100 */, 2147483648.0 /* 2038-01-19 03:14:08 */, -3e9 /* 1874 */}) {
+    SetNow(wrong);
+    engine::Log::Capture log;
+    s.UpdateToday();
+    EXPECT_EQ(s.day, 3) << wrong;
+    EXPECT_EQ(s.unixTimeToday, kMidnight) << wrong;
+    ASSERT_EQ(log.Lines().size(), 1u) << wrong;
+    EXPECT_NE(log.Lines()[0].find("outside what the saved day can hold; the day counter ignores it"), std::string::npos)
+        << log.Lines()[0];
+  }
+  SetNow(kMidnight + 2 * 86400 + 60);  // the clock is right again, two days on
+  s.UpdateToday();
+  EXPECT_EQ(s.day, 4);
+  EXPECT_EQ(s.unixTimeToday, kMidnight + 2 * 86400);
 }
 
 TEST_F(GameDataTest, FirstStartIsDayZeroAtTodaysMidnightOnTheStandardClock) {
@@ -344,6 +365,11 @@ TEST_F(GameDataTest, UnreadableTextsSayWhatAndWhere) {
       {R"({"rooms":[{"id":1,"decorations":[0,true]}]})", "rooms[0].decorations[1]: expected an integer, found a boolean"},
       {R"({"outfits":[{"type":1},7]})", "outfits[1]: expected an object, found an integer"},
       {R"({"makeUps":[{"type":1,"items":[1,"2"]}]})", "makeUps[0].items[1]: expected an integer, found a string"},
+      {R"({"popularTime":1e400})", "not JSON: line 1, column 20: number overflow parsing '1e400'"},
+      {R"({"statistics":{"totalPlayTime":-1e999}})", "not JSON: line 1, column 37: number overflow parsing '-1e999'"},
+      {"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["
+       "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[",
+       "not JSON: line 1, column 201: nested deeper than 200 levels"},
   };
   for (auto& [text, message] : cases) {
     GameData d;
@@ -351,6 +377,59 @@ TEST_F(GameDataTest, UnreadableTextsSayWhatAndWhere) {
     EXPECT_FALSE(GameDataFromText(text, d, error)) << text;
     EXPECT_EQ(error.rfind(message, 0), 0u) << text << " gave: " << error;
   }
+}
+
+// A name with bytes that are not UTF-8 (every kind of broken sequence) and a balance below zero
+// are repaired, with a line each, and everything else is read as stored.
+TEST_F(GameDataTest, BrokenUtf8AndBalancesBelowZeroAreRepairedAndTheRestKept) {
+  GameData stored = EveryFieldSet();
+  std::string good = GameDataToText(stored);
+  struct Case {
+    std::string badName, readName;
+    int bytes;
+  } cases[] = {
+      {"Zo\xFF", "Zo\xEF\xBF\xBD", 1},                                   // a byte no sequence starts with
+      {"Zo\xC3", "Zo\xEF\xBF\xBD", 1},                                   // a sequence cut short at the end
+      {"\xC3Zo", "\xEF\xBF\xBDZo", 1},                                   // ... and before another character
+      {"Z\xC0\xAFo", "Z\xEF\xBF\xBD\xEF\xBF\xBDo", 2},                // an overlong form
+      {"Z\xED\xA0\x80o", "Z\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBDo", 3},  // a surrogate
+      {"Z\xF4\x90\x80\x80", "Z\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD", 4},  // past U+10FFFF
+  };
+  for (const Case& c : cases) {
+    std::string text = good;
+    size_t at = text.find("\"name\":\"");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, std::string("\"name\":\"").size(), "\"name\":\"" + c.badName);
+    GameData read;
+    std::string error;
+    std::vector<std::string> repairs;
+    ASSERT_TRUE(GameDataFromText(text, read, error, &repairs)) << error;
+    EXPECT_EQ(read.profile.name, c.readName + stored.profile.name);
+    GameData expected = stored;
+    expected.profile.name = read.profile.name;
+    EXPECT_EQ(read, expected);
+    ASSERT_EQ(repairs.size(), 1u);
+    EXPECT_NE(repairs[0].find(std::to_string(c.bytes) + " byte(s) that are not UTF-8"), std::string::npos) << repairs[0];
+  }
+
+  std::string negative = good;
+  negative.replace(negative.find("\"currencies\":[150,7,"), 20, "\"currencies\":[-150,7,");
+  negative.replace(negative.find(",2147483647,5]"), 14, ",-2147483648,5]");
+  GameData read;
+  std::string error;
+  std::vector<std::string> repairs;
+  ASSERT_TRUE(GameDataFromText(negative, read, error, &repairs)) << error;
+  EXPECT_EQ(read.currencies, (std::vector<int32_t>{0, 7, 1, 0, 5}));
+  EXPECT_EQ(repairs, (std::vector<std::string>{"currencies[0] is -150, read as 0", "currencies[3] is -2147483648, read as 0"}));
+
+  // Through the storage: the game loads it, and each repair is one line naming the saved game.
+  engine::MemoryKeyValueStore store, backup;
+  store.SetString(GameDataStorage::kKey, negative);
+  engine::Log::Capture log;
+  GameDataStorage storage;
+  EXPECT_EQ(storage.Load(store, backup)->currencies, read.currencies);
+  ASSERT_EQ(log.Lines().size(), 2u);
+  EXPECT_NE(log.Lines()[0].find("saved game \"GameData\": currencies[0] is -150, read as 0"), std::string::npos) << log.Lines()[0];
 }
 
 // ---------------------------------------------------------------- storage rules
@@ -444,6 +523,92 @@ TEST_F(GameDataTest, AnUnreadableTextFallsBackToAReadableBackup) {
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_NE(log.Lines()[0].find("statistics.day: expected an integer, found a string"), std::string::npos) << log.Lines()[0];
   EXPECT_NE(log.Lines()[0].find("the backup \"GameData.backup\" cannot be read either"), std::string::npos) << log.Lines()[0];
+}
+
+// A store whose reads fail while `failing` is set (an I/O error, a lock that outlasts the wait).
+class UnreadableStore : public engine::MemoryKeyValueStore {
+ public:
+  bool failing = true;
+  Lookup Find(const std::string& key, std::string& value) override {
+    if (failing) return Lookup::Failed;
+    return MemoryKeyValueStore::Find(key, value);
+  }
+  std::string LastError() const override { return "disk I/O error"; }
+};
+
+// A read error at start is not "no save": the game goes on from the backup (or fresh), and the
+// stored text is overwritten only once it has been read and found to be what the game loaded.
+TEST_F(GameDataTest, AStoreThatCannotBeReadAtStartIsNeverOverwrittenUnread) {
+  GameData older, newer;
+  older.currencies[0] = 40;
+  newer.currencies[0] = 90;
+  struct Case {
+    const char* name;
+    std::optional<std::string> stored, copy;  // under GameData and in the backup
+    int32_t playedCoins;                      // what the game starts with
+    bool savesOnceReadable;
+  } cases[] = {
+      {"the stored text is the backup's", GameDataToText(newer), GameDataToText(newer), 90, true},
+      {"the stored text is newer than the backup", GameDataToText(newer), GameDataToText(older), 40, false},
+      {"no backup, a stored text", GameDataToText(newer), std::nullopt, 0, false},
+      {"nothing stored", std::nullopt, GameDataToText(older), 40, true},
+      {"an unreadable stored text", std::string("{{{"), GameDataToText(older), 40, true},
+  };
+  for (const Case& c : cases) {
+    UnreadableStore store;
+    engine::MemoryKeyValueStore backup;
+    if (c.stored) store.MemoryKeyValueStore::SetString(GameDataStorage::kKey, *c.stored);
+    if (c.copy) backup.SetString(GameDataStorage::kBackupKey, *c.copy);
+    engine::Log::Capture log;
+    GameDataStorage storage;
+    auto d = storage.Load(store, backup);
+    EXPECT_EQ(d->currencies[0], c.playedCoins) << c.name;
+    ASSERT_EQ(log.Lines().size(), 1u) << c.name;
+    EXPECT_NE(log.Lines()[0].find("\"GameData\" cannot be read right now (disk I/O error)"), std::string::npos) << log.Lines()[0];
+
+    d->currencies[1] = 5;  // played on
+    std::string why;
+    EXPECT_FALSE(storage.Save(store, backup, *d, &why)) << c.name;
+    EXPECT_NE(why.find("cannot be read to check it"), std::string::npos) << why;
+    store.failing = false;  // readable again
+    bool saved = storage.Save(store, backup, *d, &why);
+    EXPECT_EQ(saved, c.savesOnceReadable) << c.name << ": " << why;
+    if (saved) {
+      EXPECT_EQ(store.GetString(GameDataStorage::kKey), GameDataToText(*d)) << c.name;
+      if (c.stored && *c.stored == "{{{") EXPECT_EQ(store.GetString(GameDataStorage::kUnreadableKey), "{{{");
+    } else {
+      EXPECT_EQ(store.GetString(GameDataStorage::kKey), *c.stored) << c.name;
+      EXPECT_NE(why.find("is not overwritten"), std::string::npos) << why;
+      EXPECT_EQ(backup.GetString(GameDataStorage::kBackupKey), c.copy.value_or("")) << c.name;
+    }
+  }
+}
+
+// No stored text but a backup: the game goes on from the backup, and the backup only ever takes
+// a text the store has committed.
+TEST_F(GameDataTest, AMissingTextWithABackupLoadsTheBackupAndKeepsItUntilTheStoreHasCommitted) {
+  RefusingStore store;
+  engine::MemoryKeyValueStore backup;
+  GameData saved;
+  saved.currencies = {300, 9, 0, 0};
+  backup.SetString(GameDataStorage::kBackupKey, GameDataToText(saved));
+  engine::Log::Capture log;
+  GameDataStorage storage;
+  auto d = storage.Load(store, backup);
+  EXPECT_EQ(*d, saved);
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_NE(log.Lines()[0].find("saved game \"GameData\" is missing and loaded the backup \"GameData.backup\" instead"),
+            std::string::npos)
+      << log.Lines()[0];
+
+  d->currencies[0] = 250;
+  store.refused = GameDataStorage::kKey;
+  EXPECT_FALSE(storage.Save(store, backup, *d));
+  EXPECT_EQ(backup.GetString(GameDataStorage::kBackupKey), GameDataToText(saved));
+  store.refused.clear();
+  EXPECT_TRUE(storage.Save(store, backup, *d));
+  EXPECT_EQ(store.GetString(GameDataStorage::kKey), GameDataToText(*d));
+  EXPECT_EQ(backup.GetString(GameDataStorage::kBackupKey), GameDataToText(*d));
 }
 
 TEST_F(GameDataTest, ADamagedTextIsNeverOverwrittenBeforeItIsKept) {
