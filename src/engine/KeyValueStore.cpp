@@ -193,10 +193,13 @@ int SqliteKeyValueStore::TryOpenForWriting() {
 }
 
 int SqliteKeyValueStore::TryOpenForReading() {
-  // Plainly first, which sees a running game's latest commits; then as an unchanging file, which
-  // works in a folder where SQLite may not make its lock files.
+  // Without a write-ahead log there is nothing but the file to read: as an unchanging file, which
+  // makes no lock files and works in a folder where none can be made. With one (a running game's
+  // latest commits, or a killed one's) plainly, through the log.
+  std::error_code ec;
+  bool log = std::filesystem::exists(file_ + "-wal", ec);
   int rc = SQLITE_OK;
-  for (bool immutable : {false, true}) {
+  for (bool immutable : {!log, log}) {
     Close();
     std::string name = immutable ? UriPath(file_) + "?immutable=1" : file_;
     int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_FULLMUTEX | (immutable ? SQLITE_OPEN_URI : 0);
