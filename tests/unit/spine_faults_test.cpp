@@ -26,15 +26,8 @@ struct Result {
 
 // Runs the game with `args`; `streams` picks what is captured ("2>&1": both, "2>/dev/null": stdout).
 Result Game(const std::string& args, const std::string& streams = "2>&1") {
-  Result r;
-  std::string command = std::string("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy '") + PINNET_BINARY + "' " + args + " " + streams;
-  FILE* pipe = popen(command.c_str(), "r");
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) r.out.append(buffer, n);
-  int status = pclose(pipe);
-  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
+  test::RunResult r = test::RunGame(args, streams);
+  return {WIFEXITED(r.status) ? WEXITSTATUS(r.status) : -1, std::move(r.out)};
 }
 
 std::string Data(const test::TempDir& d) { return "--data-dir '" + d.str() + "'"; }
