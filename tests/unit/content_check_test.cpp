@@ -184,7 +184,7 @@ TEST(ContentCheck, EveryJsonFaultInEveryFileIsABrokenRuleWithItsPlace) {
        "BUILTIN/GameConfig line 4, column 24: number overflow parsing '1e400'"},
       {"number out of range in a layer template",
        [](auto& c) { Replace(c, "UI/UILoading.json", "\"referenceSpeed\": 0.6", "\"referenceSpeed\": 6e999"); },
-       "UI/UILoading line 8, column 29: number overflow parsing '6e999'"},
+       "UI/UILoading line 5, column 49: number overflow parsing '6e999'"},
       {"broken scene", [](auto& c) { c.Write("Scene.json", "{ broken"); }, "Scene line 1, column 3: syntax error"},
       {"number out of range in the scene", [](auto& c) { Replace(c, "Scene.json", "\"volume\": 0.8", "\"volume\": 1e400"); },
        "Scene line 74, column 33: number overflow parsing '1e400'"},
@@ -202,11 +202,11 @@ TEST(ContentCheck, EveryJsonFaultInEveryFileIsABrokenRuleWithItsPlace) {
     content.CopyShipped("UI");
     content.CopyShipped("Scene.json");
     k.damage(content);
-    ContentReport report = CheckContentReport();
+    ContentReport report = CheckContentReport(ScreenClassNames());
     std::vector<std::string> all = report.problems;
     all.insert(all.end(), report.missing.begin(), report.missing.end());
     EXPECT_TRUE(Has(all, k.expected)) << k.name << ": expected \"" << k.expected << "\" in\n" << Join(all);
     std::ostringstream out;
-    EXPECT_NE(RunContentCheck(out), 0) << k.name;
+    EXPECT_NE(RunContentCheck(out, ScreenClassNames()), 0) << k.name;
   }
 }

@@ -71,7 +71,7 @@ TEST(SpineFaults, BadNumbersInTheContentAreLoggedWithTheirPlaceAndTheGamePlaysOn
     const char* logged;
   } cases[] = {
       {"BUILTIN/GameConfig.json", "\"availableRoom\": 3", "\"availableRoom\": 1e400", "line 4, column 24: number overflow parsing '1e400'"},
-      {"UI/UILoading.json", "\"referenceSpeed\": 0.6", "\"referenceSpeed\": 6e999", "line 8, column 29: number overflow parsing '6e999'"},
+      {"UI/UILoading.json", "\"referenceSpeed\": 0.6", "\"referenceSpeed\": 6e999", "line 5, column 49: number overflow parsing '6e999'"},
       {"Scene.json", "\"volume\": 0.8", "\"volume\": 1e400", "line 74, column 33: number overflow parsing '1e400'"},
       {"Scene.json", "\"volume\": 0.8", "\"volume\": \"loud\"", "musicTracks: the track audio/Music has volume \"loud\", not a number"},
       {"Scene.json", "\"frequency\": 0.06", "\"frequency\": [1]", "the track audio/Button has frequency [1], not a number"},
@@ -222,7 +222,7 @@ TEST(SpineFaults, TheCurrencyCommandRefusesNumbersOutOfRange) {
     test::WriteFile(data.path() / "c.scn", std::string("frames 2\ncurrency Coin ") + number + " win\nwait 1.1\n");
     Result r = Game("--headless --no-draw " + Data(data) + " --script '" + data.str() + "/c.scn'");
     EXPECT_EQ(r.status, 1) << number;
-    EXPECT_NE(r.out.find(std::string("out of the 32-bit range: ") + number), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(std::string("not a whole number within the 32-bit range: ") + number), std::string::npos) << r.out;
     EXPECT_NE(Stored(data).find(R"("currencies":[0,0,0,0])"), std::string::npos) << number;
   }
 }

@@ -575,7 +575,9 @@ TEST_F(GameDataTest, AStoreThatCannotBeReadAtStartIsNeverOverwrittenUnread) {
     EXPECT_EQ(saved, c.savesOnceReadable) << c.name << ": " << why;
     if (saved) {
       EXPECT_EQ(store.GetString(GameDataStorage::kKey), GameDataToText(*d)) << c.name;
-      if (c.stored && *c.stored == "{{{") EXPECT_EQ(store.GetString(GameDataStorage::kUnreadableKey), "{{{");
+      if (c.stored && *c.stored == "{{{") {
+        EXPECT_EQ(store.GetString(GameDataStorage::kUnreadableKey), "{{{");
+      }
     } else {
       EXPECT_EQ(store.GetString(GameDataStorage::kKey), *c.stored) << c.name;
       EXPECT_NE(why.find("is not overwritten"), std::string::npos) << why;
