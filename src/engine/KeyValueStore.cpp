@@ -141,6 +141,7 @@ void SqliteKeyValueStore::OpenAtStart() {
   // A full disk, a read-only folder, no permission: read what is there, write when it works again.
   std::string why = lastError_;
   if (TryOpenForReading() == SQLITE_OK) {
+    lastError_ = why;  // what stands in the way of saving
     Log::Warning("prefs: " + file_ + " cannot be opened for writing (" + why +
                  "); it is read, and each save tries to open it for writing again");
   } else {

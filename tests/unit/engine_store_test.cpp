@@ -245,6 +245,9 @@ TEST(KeyValueStore, AFullDiskOrAReadOnlyFolderIsReadAndWrittenAgainOnceItWorks) 
     {
       SqliteKeyValueStore store(file.string(), options);
       EXPECT_NE(store.state(), SqliteKeyValueStore::State::Closed) << c.name << ": " << store.LastError();
+      if (!store.ok()) {  // says why saving fails
+        EXPECT_EQ(store.LastError().find("for reading"), std::string::npos) << store.LastError();
+      }
       EXPECT_EQ(DamagedCopies(dir), 0) << c.name;
       EXPECT_EQ(Get(store, "GameData"), "{\"coins\":150}") << c.name;
       EXPECT_FALSE(store.SetString("GameData", "{\"coins\":160}")) << c.name;
