@@ -35,8 +35,10 @@ for kill in $(seq 1 "$kills"); do
   # Only whole lines: the kill may cut the last one.
   printed=$(grep '}$' "$work/out.txt" | coins | tail -1 || true)
   if [ -n "$printed" ] && [ "$printed" -gt "$confirmed" ]; then confirmed=$printed; fi
-  if [ ! -e "$data/prefs.sqlite3" ] && [ "$confirmed" -eq 0 ]; then continue; fi  # killed before the first save
-  if ! stored_text=$("$bin" --data-dir "$data" --get-key GameData 2>"$work/get.txt"); then
+  status=0
+  stored_text=$("$bin" --data-dir "$data" --get-key GameData 2>"$work/get.txt") || status=$?
+  if [ "$status" -eq 1 ] && [ "$confirmed" -eq 0 ]; then continue; fi  # killed before the first save
+  if [ "$status" -ne 0 ]; then
     echo "kill9: after kill $kill the saved game cannot be read: $(cat "$work/get.txt")" >&2
     exit 1
   fi
@@ -45,7 +47,7 @@ for kill in $(seq 1 "$kills"); do
     echo "kill9: kill $kill lost a confirmed change: $confirmed coins were confirmed, $stored are stored" >&2
     exit 1
   fi
-  if ls "$data" | grep -q 'damaged'; then
+  if compgen -G "$data/*damaged*" >/dev/null; then
     echo "kill9: after kill $kill a store file was moved aside as damaged: $(ls "$data")" >&2
     exit 1
   fi
