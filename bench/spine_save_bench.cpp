@@ -71,19 +71,21 @@ static void BM_GameDataFromText(benchmark::State& state) {
 }
 BENCHMARK(BM_GameDataFromText)->Unit(benchmark::kMicrosecond);
 
-// The whole save of a changed tree: text, backup copy and new text, both durable on return.
+// The whole save of a changed tree: the new text, then its copy in the backup file, both durable
+// on return.
 static void BM_GameDataSaveToSqlite(benchmark::State& state) {
   GameData d = LateGame();
   auto dir = std::filesystem::temp_directory_path() / ("pinnet-save-bench-" + std::to_string(getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   {
-    engine::SqliteKeyValueStore store((dir / "prefs.sqlite3").string());
+    engine::SqliteKeyValueStore store((dir / engine::kPrefsFile).string());
+    engine::SqliteKeyValueStore backup((dir / engine::kBackupFile).string());
     GameDataStorage storage;
-    storage.Load(store);
+    storage.Load(store, backup);
     for (auto _ : state) {
       d.currencies[0] += 1;  // a change, as every end-of-frame save has one
-      if (!storage.Save(store, d)) state.SkipWithError("the store refused the save");
+      if (!storage.Save(store, backup, d)) state.SkipWithError("the store refused the save");
     }
   }
   std::filesystem::remove_all(dir);

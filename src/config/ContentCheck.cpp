@@ -127,6 +127,7 @@ class Checker {
     LoadLists();
     ExpectEntries();
     CheckLayers();
+    CheckScene();
     CheckSounds();
     ReportMissingLists();
     return std::move(report_);
@@ -352,15 +353,13 @@ class Checker {
   static std::string Describe(const std::string& pointer) { return pointer.empty() ? "" : pointer.substr(1) + ": "; }
 
   bool ParseJson(JsonFile& file) {
-    try {
-      file.json = Json::parse(file.text);
-    } catch (const Json::parse_error& e) {
-      auto [line, column] = LineAndColumn(file.text, e.byte > 0 ? e.byte - 1 : 0);
-      std::string what = e.what();
-      if (auto colon = what.find("syntax error"); colon != std::string::npos) what = what.substr(colon);
-      Problem(At(file.path, line, column) + ": " + what);
+    engine::JsonError error;
+    auto json = engine::ParseJson(file.text, &error);
+    if (!json) {
+      Problem(At(file.path, error.line, error.column) + ": " + error.message);
       return false;
     }
+    file.json = std::move(*json);
     file.lines = std::make_unique<JsonLines>(file.text);
     return true;
   }
@@ -633,6 +632,40 @@ class Checker {
     }
   }
 
+  // The one scene the game builds at start: its services, cameras and root canvas.
+  void CheckScene() {
+    const std::string path = "Scene";
+    if (!Exists(AssetKind::Template, path)) Missing(path + ": the scene template is missing");
+    else WalkTemplate(path);
+  }
+
+  // The audio manager's track lists: each track a clip that exists, with numbers for volume and
+  // repeat interval.
+  void CheckTracks(const JsonFile& file, const Json& component, const std::string& pointer) {
+    for (const char* list : {"musicTracks", "soundTracks"}) {
+      auto tracks = component.find(list);
+      if (tracks == component.end()) continue;
+      std::string lp = pointer + "/" + list;
+      if (!tracks->is_array()) {
+        Problem(At(file.path, file.Line(lp)) + ": " + list + " is not a list of tracks");
+        continue;
+      }
+      for (size_t i = 0; i < tracks->size(); ++i) {
+        const Json& t = (*tracks)[i];
+        std::string tp = lp + "/" + std::to_string(i);
+        auto clip = t.is_object() ? t.find("clip") : t.end();
+        if (!t.is_object() || clip == t.end() || !clip->is_string()) {
+          Problem(At(file.path, file.Line(tp)) + ": a track needs a \"clip\" path");
+          continue;
+        }
+        CheckReference(file, tp + "/clip", "clip", *clip);
+        for (const char* field : {"volume", "frequency"})
+          if (auto v = t.find(field); v != t.end() && !v->is_number())
+            Problem(At(file.path, file.Line(tp + "/" + field)) + ": " + field + " " + v->dump() + " is not a number");
+      }
+    }
+  }
+
   void CheckSounds() {
     for (const char* sound : kSounds) {
       std::string path = std::string("audio/") + sound;
@@ -682,6 +715,7 @@ class Checker {
         std::string cp = pointer + "/components/" + std::to_string(i);
         for (auto it = c.begin(); it != c.end(); ++it)
           if (it.key() != "type") CheckReference(file, JsonFields::Pointer(cp, it.key()), it.key(), it.value());
+        if (c.value("type", Json()) == "AudioManager") CheckTracks(file, c, cp);
       }
     }
     if (auto kids = node.find("children"); kids != node.end() && kids->is_array())

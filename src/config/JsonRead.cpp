@@ -169,17 +169,4 @@ void JsonLines::Value(const std::string& pointer) {
   }
 }
 
-std::pair<int, int> LineAndColumn(std::string_view text, size_t offset) {
-  int line = 1, column = 1;
-  for (size_t i = 0; i < offset && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      column = 1;
-    } else {
-      ++column;
-    }
-  }
-  return {line, column};
-}
-
 }  // namespace pinnet

@@ -69,7 +69,4 @@ class JsonLines {
   std::unordered_map<std::string, int> lines_;
 };
 
-// "line 3, column 5" of a byte offset in a text (both 1-based).
-std::pair<int, int> LineAndColumn(std::string_view text, size_t offset);
-
 }  // namespace pinnet

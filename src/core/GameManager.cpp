@@ -89,16 +89,33 @@ void GameManager::OnDestroy() { Singleton::OnDestroy(); }
 // ---------------------------------------------------------------- saved state
 
 void GameManager::LoadData() {
-  gameData_ = storage_.Load(engine::Prefs());
+  saveFailing_ = false;
+  gameData_ = storage_.Load(engine::Prefs(), engine::BackupPrefs());
   gameData_->statistics.UpdateToday();
   gameData_->statistics.UpdateUserStatus();
   gameData_->ClearDirty();
+  if (!engine::Prefs().Writable()) CannotSave(engine::Prefs().LastError());
 }
 
 void GameManager::SaveData() {
   if (!gameData_) return;
   lastSaveTime_ = engine::Time::realtimeSinceStartup;
-  if (storage_.Save(engine::Prefs(), *gameData_)) gameData_->ClearDirty();
+  std::string why;
+  if (!storage_.Save(engine::Prefs(), engine::BackupPrefs(), *gameData_, &why)) {
+    CannotSave(why);
+    return;
+  }
+  gameData_->ClearDirty();
+  if (saveFailing_) engine::Log::Info("saving works again; the game's progress is kept");
+  saveFailing_ = false;
+}
+
+void GameManager::CannotSave(const std::string& why) {
+  // Said once while it lasts: saves are retried every second.
+  if (saveFailing_) return;
+  saveFailing_ = true;
+  engine::Log::Error("cannot save the game right now (" + why + "); the game plays on and saves as soon as it can");
+  Toast::Show(kCannotSaveToast);
 }
 
 void GameManager::SaveIfDirty() {

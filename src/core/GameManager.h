@@ -31,6 +31,7 @@ class GameManager : public Singleton<GameManager> {
   static constexpr const char* kFreeCoinSource = "getFreeCoin";
   static constexpr const char* kNotEnoughToast = "Not enough {0}";
   static constexpr const char* kToastSound = "Toast";
+  static constexpr const char* kCannotSaveToast = "Progress cannot be saved right now";
 
   // The live saved state. Parts change it in place; a part that sets a field directly (a guide
   // flag, the wardrobe lists, the profile name, a setting) calls gameData().MarkDirty() after.
@@ -78,6 +79,8 @@ class GameManager : public Singleton<GameManager> {
  private:
   void LoadData();
   void SaveData();
+  // Logs and shows that saving fails, once until a save works again.
+  void CannotSave(const std::string& why);
   void FreeCoinCooldown();
   int32_t FreeCoinCooldownSeconds() const;
   // The back key (Escape, Android's back) went down this frame.
@@ -86,6 +89,7 @@ class GameManager : public Singleton<GameManager> {
   std::unique_ptr<GameData> gameData_;
   GameDataStorage storage_;
   double lastSaveTime_ = -1e300;
+  bool saveFailing_ = false;
   std::optional<engine::EventToken> freeCoinCooldownToken_;
 };
 

@@ -11,12 +11,14 @@
 #include <thread>
 
 #include "engine/Assert.h"
+#include "engine/InstanceLock.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Routine.h"
 #include "engine/Scenario.h"
+#include "engine/StoreInspection.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 
@@ -74,7 +76,7 @@ constexpr EngineOption kEngineOptions[] = {
     {"--script", "FILE", "play a scenario script (headless)"},
     {"--screen", "WxH", "screen size in pixels"},
     {"--no-draw", "", "skip drawing (fast tests)"},
-    {"--get-key", "KEY", "print a stored value of the data folder"},
+    {"--get-key", "KEY", "print a stored value of the data folder (changes nothing)"},
 };
 
 void PrintScenarioCommands() {
@@ -361,16 +363,7 @@ int App::Main(int argc, char** argv, const Game& game, const std::vector<Command
 
   Resources::SetRoot(g_options.assetsDir.empty() ? Resources::FindDefaultRoot(argv[0]) : std::filesystem::path(g_options.assetsDir));
 
-  if (!getKey.empty()) {
-    if (!PrepareDataDir()) return 1;
-    SqliteKeyValueStore store(g_dataDir + "/prefs.sqlite3");
-    if (!store.ok() || !store.HasKey(getKey)) {
-      std::fprintf(stderr, "no value stored under '%s' in %s\n", getKey.c_str(), g_dataDir.c_str());
-      return 1;
-    }
-    std::printf("%s\n", store.GetString(getKey).c_str());
-    return 0;
-  }
+  if (!getKey.empty()) return PrintStoredValue(g_options.dataDir.empty() ? DefaultDataDir() : g_options.dataDir, getKey);
 
   if (command) {
     if (SDL_Init(0) != 0) return 1;
@@ -381,8 +374,14 @@ int App::Main(int argc, char** argv, const Game& game, const std::vector<Command
   }
 
   if (!PrepareDataDir()) return 1;
+  InstanceLock instance;
+  if (std::string holder; !instance.Acquire(g_dataDir, holder)) {
+    std::fprintf(stderr, "the game is already running on the data folder %s (%s); only one may use it at a time, so this one stops\n",
+                 g_dataDir.c_str(), holder.c_str());
+    return 3;
+  }
   Log::SetFile(g_dataDir + "/log.txt");
-  SetPrefs(std::make_unique<SqliteKeyValueStore>(g_dataDir + "/prefs.sqlite3"));
+  OpenDataStores(g_dataDir);
   if (g_options.seed) Random::Seed(*g_options.seed);
   else Random::SeedFromClock();
 
@@ -452,7 +451,7 @@ int App::Main(int argc, char** argv, const Game& game, const std::vector<Command
   if (g_window) SDL_DestroyWindow(g_window);
   g_renderer = nullptr;
   g_window = nullptr;
-  SetPrefs(nullptr);
+  CloseDataStores();
   Log::Info(Name() + " ends");
   Log::SetFile("");
   SDL_Quit();

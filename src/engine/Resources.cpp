@@ -87,15 +87,15 @@ std::shared_ptr<const Json> Resources::LoadJson(std::string_view path) {
     Log::Warning("cannot read " + file->string());
     return nullptr;
   }
-  try {
-    auto json = std::make_shared<const Json>(Json::parse(text));
-    g_jsonCache.emplace(key, json);
-    return json;
-  } catch (const Json::parse_error& e) {
-    // The parser's message carries the line and column.
-    Log::Error(file->string() + ": " + e.what());
+  JsonError error;
+  auto parsed = ParseJson(text, &error);
+  if (!parsed) {
+    Log::Error(file->string() + " " + error.Describe());
     return nullptr;
   }
+  auto json = std::make_shared<const Json>(std::move(*parsed));
+  g_jsonCache.emplace(key, json);
+  return json;
 }
 
 void Resources::ClearCache() { g_jsonCache.clear(); }

@@ -1,5 +1,6 @@
 #include "engine/Scenario.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <deque>
@@ -60,7 +61,11 @@ bool IsVisible(GameObject* g) {
   return g->activeInHierarchy();
 }
 
-int64_t SecondsToFrames(double s) { return static_cast<int64_t>(std::ceil(s * 60.0 - 1e-9)); }
+int64_t SecondsToFrames(double s) {
+  // A wait longer than any script runs is as good as forever, and must not overflow the count.
+  double frames = std::ceil(s * 60.0 - 1e-9);
+  return std::isnan(frames) ? 0 : static_cast<int64_t>(std::clamp(frames, -1e12, 1e12));
+}
 
 void Fail(const Line& line, const std::string& what) {
   auto& s = S();

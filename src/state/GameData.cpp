@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <limits>
 #include <random>
 
 #include "config/DecorationConfig.h"
@@ -22,9 +25,19 @@ constexpr int64_t kDay = 86400;
 // ---------------------------------------------------------------- Statistics
 
 void Statistics::UpdateToday() {
-  int64_t now = GameHelper::NowSeconds();
-  if (now - unixTimeToday >= kDay) {
-    unixTimeToday = static_cast<int32_t>((now / kDay) * kDay);
+  double now = std::trunc(GameHelper::Now());
+  // The stored day is a 32-bit count of seconds: a reading it cannot hold (past 2038, before
+  // 1901) would leave it stuck there once the clock is right again.
+  if (!(now >= std::numeric_limits<int32_t>::min() && now <= std::numeric_limits<int32_t>::max())) {
+    char reading[48];
+    std::snprintf(reading, sizeof reading, "%.0f", now);
+    engine::Log::Warning(std::string("the device clock reads ") + reading +
+                         " s, outside what the saved day can hold; the day counter ignores it");
+    return;
+  }
+  int64_t seconds = static_cast<int64_t>(now);
+  if (seconds - unixTimeToday >= kDay) {
+    unixTimeToday = static_cast<int32_t>((seconds / kDay) * kDay);
     day += 1;
   }
 }

@@ -252,17 +252,20 @@ std::string GameDataToText(const GameData& data) {
   return GameDataToJson(data).dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
 }
 
-bool GameDataFromText(std::string_view text, GameData& d, std::string& error) {
-  Json root;
-  try {
-    root = Json::parse(text.begin(), text.end());
-  } catch (const Json::parse_error& e) {
-    std::string what = e.what();
-    // "[json.exception.parse_error.101] parse error at line 1, column 2: syntax error ..."
-    if (auto at = what.find("] "); at != std::string::npos) what = what.substr(at + 2);
-    error = "not JSON: " + what;
+bool GameDataFromText(std::string_view text, GameData& d, std::string& error, std::vector<std::string>* repairs) {
+  std::vector<std::string> notes;
+  std::string repaired(text);
+  size_t first = 0;
+  if (size_t bad = engine::RepairUtf8(repaired, &first))
+    notes.push_back(std::to_string(bad) + " byte(s) that are not UTF-8, the first at byte " + std::to_string(first) +
+                    ", read as U+FFFD");
+  engine::JsonError fault;
+  std::optional<Json> parsed = engine::ParseJson(repaired, &fault);
+  if (!parsed) {
+    error = "not JSON: " + fault.Describe();
     return false;
   }
+  const Json& root = *parsed;
   Reader r(error);
   if (!root.is_object()) return r.Fail("the saved text", "an object", root);
 
@@ -314,9 +317,15 @@ bool GameDataFromText(std::string_view text, GameData& d, std::string& error) {
   if (!r.IntList(root, "currencies", "", d.currencies)) return false;
   // The code indexes the balances by currency.
   while (d.currencies.size() < EnumEntries<Currencies>().size()) d.currencies.push_back(0);
+  for (size_t i = 0; i < d.currencies.size(); ++i) {
+    if (d.currencies[i] >= 0) continue;
+    notes.push_back("currencies[" + std::to_string(i) + "] is " + std::to_string(d.currencies[i]) + ", read as 0");
+    d.currencies[i] = 0;
+  }
   std::vector<RoomData> freshRooms = d.rooms;
   if (!r.Rooms(root, d.rooms, freshRooms)) return false;
   if (!r.Items(root, "outfits", d.outfits) || !r.Items(root, "makeUps", d.makeUps)) return false;
+  if (repairs) repairs->insert(repairs->end(), notes.begin(), notes.end());
   return true;
 }
 

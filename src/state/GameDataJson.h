@@ -5,6 +5,7 @@
 // key is ignored, a currency list shorter than the Currencies enumeration is padded with zeros.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "state/GameData.h"
 #include "engine/Json.h"
@@ -17,7 +18,9 @@ std::string GameDataToText(const GameData& data);
 // Reads `text` over `data`. False when the text is not JSON or a value has the wrong type;
 // `error` then says what and where ("statistics.day: expected an integer, found a string"),
 // and `data` may be partly overwritten (callers read into a scratch tree).
-bool GameDataFromText(std::string_view text, GameData& data, std::string& error);
+// Two faults are repaired instead, each with a line in `repairs`: bytes that are not UTF-8 (a
+// name typed on a device) become U+FFFD, and a balance below zero reads as zero.
+bool GameDataFromText(std::string_view text, GameData& data, std::string& error, std::vector<std::string>* repairs = nullptr);
 
 // The value written for totalPlayTime: the shortest decimal that reads back as the same float.
 engine::OrderedJson PlayTimeValue(float seconds);

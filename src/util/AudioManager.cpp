@@ -31,8 +31,16 @@ void ReadTracks(engine::PropertyReader& props, const char* key, std::vector<Audi
     std::string path = entry["clip"].get<std::string>();
     auto clip = engine::LoadAudioClip(path);
     if (!clip) props.Fail(key, "no sound at " + path);
-    float volume = entry.value("volume", 1.0f);
-    float frequency = entry.value("frequency", 0.0f);
+    auto number = [&](const char* field, float fallback) {
+      auto it = entry.find(field);
+      if (it == entry.end()) return fallback;
+      if (it->is_number()) return it->get<float>();
+      props.Fail(key, std::string("the track ") + path + " has " + field + " " + it->dump() + ", not a number; it keeps " +
+                          std::to_string(fallback).substr(0, 3));
+      return fallback;
+    };
+    float volume = number("volume", 1.0f);
+    float frequency = number("frequency", 0.0f);
     out.emplace_back(clip, std::clamp(volume, 0.0f, 1.0f), std::max(0.0f, frequency));
   }
 }

@@ -83,11 +83,11 @@ struct RunResult {
 };
 
 #ifdef PINNET_BINARY
-// Runs the game binary with `args` (shell words); standard error is dropped, or mixed into `out`.
-inline RunResult RunGame(const std::string& args, bool withErrors = false) {
+// Runs the game binary with `args` (shell words); standard error is dropped unless `streams`
+// says otherwise ("2>&1" takes it in with the output).
+inline RunResult RunGame(const std::string& args, const std::string& streams = "2>/dev/null") {
   RunResult r;
-  std::string command = std::string("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy '") + PINNET_BINARY + "' " + args +
-                        (withErrors ? " 2>&1" : " 2>/dev/null");
+  std::string command = std::string("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy '") + PINNET_BINARY + "' " + args + " " + streams;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return r;
   char buffer[4096];

@@ -170,3 +170,43 @@ TEST(ContentCheck, MissingPicturesAreReportedApartFromBrokenRules) {
   std::ostringstream out;
   EXPECT_EQ(RunContentCheck(out, ScreenClassNames()), 1);
 }
+
+// Every kind of JSON fault, in every file the check reads (the scene included), is a broken rule
+// that names the file, line and column; none stops the check.
+TEST(ContentCheck, EveryJsonFaultInEveryFileIsABrokenRuleWithItsPlace) {
+  struct Case {
+    const char* name;
+    std::function<void(const TempContent&)> damage;
+    const char* expected;
+  } cases[] = {
+      {"number out of range in the configuration",
+       [](auto& c) { Replace(c, "BUILTIN/GameConfig.json", "\"availableRoom\": 3", "\"availableRoom\": 1e400"); },
+       "BUILTIN/GameConfig line 4, column 24: number overflow parsing '1e400'"},
+      {"number out of range in a layer template",
+       [](auto& c) { Replace(c, "UI/UILoading.json", "\"referenceSpeed\": 0.6", "\"referenceSpeed\": 6e999"); },
+       "UI/UILoading line 5, column 49: number overflow parsing '6e999'"},
+      {"broken scene", [](auto& c) { c.Write("Scene.json", "{ broken"); }, "Scene line 1, column 3: syntax error"},
+      {"number out of range in the scene", [](auto& c) { Replace(c, "Scene.json", "\"volume\": 0.8", "\"volume\": 1e400"); },
+       "Scene line 74, column 33: number overflow parsing '1e400'"},
+      {"sound track volume that is no number", [](auto& c) { Replace(c, "Scene.json", "\"volume\": 0.8", "\"volume\": \"loud\""); },
+       "Scene line 74: volume \"loud\" is not a number"},
+      {"sound track without a clip", [](auto& c) { Replace(c, "Scene.json", "\"clip\": \"audio/Music\",", ""); },
+       "Scene line 72: a track needs a \"clip\" path"},
+      {"scene nested too deeply", [](auto& c) { c.Write("Scene.json", std::string(300, '[') + std::string(300, ']')); },
+       "Scene line 1, column 201: nested deeper than 200 levels"},
+      {"missing scene", [](auto& c) { c.Remove("Scene.json"); }, "Scene: the scene template is missing"},
+  };
+  for (const auto& k : cases) {
+    TempContent content;
+    CopyTablesAndConfiguration(content);
+    content.CopyShipped("UI");
+    content.CopyShipped("Scene.json");
+    k.damage(content);
+    ContentReport report = CheckContentReport(ScreenClassNames());
+    std::vector<std::string> all = report.problems;
+    all.insert(all.end(), report.missing.begin(), report.missing.end());
+    EXPECT_TRUE(Has(all, k.expected)) << k.name << ": expected \"" << k.expected << "\" in\n" << Join(all);
+    std::ostringstream out;
+    EXPECT_NE(RunContentCheck(out, ScreenClassNames()), 0) << k.name;
+  }
+}

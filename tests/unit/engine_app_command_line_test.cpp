@@ -17,7 +17,7 @@ int ExitCode(const test::RunResult& r) { return WIFEXITED(r.status) ? WEXITSTATU
 // would still end after a frame, in a data folder of its own.
 test::RunResult RunBounded(const std::string& args, bool withErrors = false) {
   test::TempDir data("command-line");
-  return test::RunGame("--headless --frames 1 --data-dir '" + data.str() + "' " + args, withErrors);
+  return test::RunGame("--headless --frames 1 --data-dir '" + data.str() + "' " + args, withErrors ? "2>&1" : "2>/dev/null");
 }
 
 TEST(AppCommandLine, UsageNamesTheGameItsOptionsAndWhereScenarioCommandsAreListed) {

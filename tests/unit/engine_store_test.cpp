@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
+#include "support/FaultyVfs.h"
 
 namespace fs = std::filesystem;
 using engine::SqliteKeyValueStore;
@@ -129,5 +131,176 @@ TEST(HeadlessDriver, AFailedScenarioStepStopsWithItsLineAndANonZeroExit) {
   int status = pclose(p);
   EXPECT_NE(status, 0);
   EXPECT_NE(out.find("line 5: `expect Scene/Nowhere exists`: nothing at Scene/Nowhere"), std::string::npos) << out;
+  fs::remove_all(dir);
+}
+
+namespace {
+int DamagedCopies(const fs::path& dir) {
+  int n = 0;
+  for (auto& e : fs::directory_iterator(dir)) {
+    std::string name = e.path().filename().string();
+    size_t at = name.find(".damaged-");
+    n += at != std::string::npos && name.find_first_not_of("0123456789", at + 9) == std::string::npos;  // not its -wal, -shm
+  }
+  return n;
+}
+
+void Put(const fs::path& file, const std::string& key, const std::string& value) {
+  SqliteKeyValueStore store(file.string());
+  ASSERT_TRUE(store.ok());
+  ASSERT_TRUE(store.SetString(key, value));
+}
+
+std::string Get(SqliteKeyValueStore& store, const std::string& key) {
+  std::string value;
+  EXPECT_EQ(store.Find(key, value), engine::KeyValueStore::Lookup::Found) << store.LastError();
+  return value;
+}
+
+// Another process that holds the file locked for `holdMs` (for good when negative).
+pid_t LockInAnotherProcess(const fs::path& file, int holdMs) {
+  int ready[2];
+  if (pipe(ready) != 0) return -1;
+  pid_t child = fork();
+  if (child == 0) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    bool locked = sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE kv SET value = value;", nullptr, nullptr,
+                               nullptr) == SQLITE_OK;
+    char c = locked ? 'y' : 'n';
+    if (write(ready[1], &c, 1) != 1) _exit(3);
+    if (holdMs < 0) pause();
+    usleep(static_cast<useconds_t>(holdMs) * 1000);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    _exit(0);
+  }
+  char c = 0;
+  if (read(ready[0], &c, 1) != 1 || c != 'y') child = -1;
+  close(ready[0]);
+  close(ready[1]);
+  return child;
+}
+}  // namespace
+
+// A lock is waited for; one that outlasts the wait leaves the file as it is, and the store opens
+// it once it is free. Nothing is moved aside.
+TEST(KeyValueStore, ALockedFileIsWaitedForAndNeverMovedAside) {
+  struct Case {
+    const char* name;
+    int holdMs;
+    SqliteKeyValueStore::State atOpen;
+  } cases[] = {
+      {"released while waiting", 150, SqliteKeyValueStore::State::Writable},
+      {"held past every attempt", -1, SqliteKeyValueStore::State::Closed},
+  };
+  for (const Case& c : cases) {
+    fs::path dir = FreshDir("locked");
+    fs::path file = dir / "prefs.sqlite3";
+    Put(file, "GameData", "{\"coins\":150}");
+    pid_t holder = LockInAnotherProcess(file, c.holdMs);
+    ASSERT_GT(holder, 0) << c.name;
+    SqliteKeyValueStore::Options options;
+    options.busyTimeoutMs = 50;
+    options.openAttempts = 6;
+    engine::Log::SetQuiet(true);
+    engine::Log::Capture log;
+    SqliteKeyValueStore store(file.string(), options);
+    engine::Log::SetQuiet(false);
+    EXPECT_EQ(store.state(), c.atOpen) << c.name;
+    EXPECT_TRUE(log.Contains("is locked by another process; waiting for it")) << c.name;
+    EXPECT_EQ(DamagedCopies(dir), 0) << c.name;
+    if (c.holdMs < 0) {
+      std::string value;
+      EXPECT_EQ(store.Find("GameData", value), engine::KeyValueStore::Lookup::Failed);  // not "absent"
+      EXPECT_FALSE(store.SetString("GameData", "{}"));
+      EXPECT_TRUE(log.Contains("stayed locked by another process"));
+      kill(holder, SIGKILL);
+    }
+    int status = 0;
+    waitpid(holder, &status, 0);
+    EXPECT_EQ(Get(store, "GameData"), "{\"coins\":150}") << c.name;
+    EXPECT_TRUE(store.SetString("GameData", "{\"coins\":160}")) << c.name << ": " << store.LastError();
+    EXPECT_TRUE(store.ok());
+    EXPECT_EQ(DamagedCopies(dir), 0) << c.name;
+    fs::remove_all(dir);
+  }
+}
+
+// A full disk or a read-only folder at start: the file is read, writes fail without damage
+// being assumed, and they work again as soon as the fault is gone.
+TEST(KeyValueStore, AFullDiskOrAReadOnlyFolderIsReadAndWrittenAgainOnceItWorks) {
+  struct Case {
+    test::FaultyVfs::Fault fault;
+    const char* name;
+  } cases[] = {{test::FaultyVfs::Fault::DiskFull, "full disk"}, {test::FaultyVfs::Fault::ReadOnlyFolder, "read-only folder"}};
+  for (const Case& c : cases) {
+    fs::path dir = FreshDir("faulty");
+    fs::path file = dir / "prefs.sqlite3";
+    Put(file, "GameData", "{\"coins\":150}");
+    test::FaultyVfs::Set(c.fault);
+    SqliteKeyValueStore::Options options;
+    options.vfs = test::FaultyVfs::kName;
+    engine::Log::SetQuiet(true);
+    {
+      SqliteKeyValueStore store(file.string(), options);
+      EXPECT_NE(store.state(), SqliteKeyValueStore::State::Closed) << c.name << ": " << store.LastError();
+      if (!store.ok()) {  // says why saving fails
+        EXPECT_EQ(store.LastError().find("for reading"), std::string::npos) << store.LastError();
+      }
+      EXPECT_EQ(DamagedCopies(dir), 0) << c.name;
+      EXPECT_EQ(Get(store, "GameData"), "{\"coins\":150}") << c.name;
+      EXPECT_FALSE(store.SetString("GameData", "{\"coins\":160}")) << c.name;
+      EXPECT_FALSE(store.LastError().empty()) << c.name;
+      EXPECT_EQ(Get(store, "GameData"), "{\"coins\":150}") << c.name;
+      test::FaultyVfs::Set(test::FaultyVfs::Fault::None);
+      EXPECT_TRUE(store.SetString("GameData", "{\"coins\":160}")) << c.name << ": " << store.LastError();
+      EXPECT_TRUE(store.ok());
+    }
+    engine::Log::SetQuiet(false);
+    SqliteKeyValueStore again(file.string());
+    EXPECT_EQ(Get(again, "GameData"), "{\"coins\":160}") << c.name;
+    EXPECT_EQ(DamagedCopies(dir), 0) << c.name;
+    fs::remove_all(dir);
+  }
+}
+
+// A file SQLite reports as damaged is moved aside, and what can still be read of it is carried
+// over into the fresh one.
+TEST(KeyValueStore, ADamagedFileIsMovedAsideWithEveryValueThatCanStillBeRead) {
+  fs::path dir = FreshDir("salvage");
+  fs::path file = dir / "prefs.sqlite3";
+  {
+    SqliteKeyValueStore store(file.string());
+    ASSERT_TRUE(store.SetString("GameData", "{\"coins\":150}"));
+    ASSERT_TRUE(store.SetString("GameData.unreadable", "x"));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE filler(n INTEGER, t TEXT);"
+                           "WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM c WHERE n < 2000)"
+                           "INSERT INTO filler SELECT n, printf('%0100d', n) FROM c;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+  }
+  {  // the last page, one of the filler's, is overwritten
+    auto size = fs::file_size(file);
+    ASSERT_GT(size, 16 * 4096u);
+    std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(static_cast<std::streamoff>(size - 4096));
+    for (int i = 0; i < 64; ++i) f.put(static_cast<char>(0xFF));
+  }
+  engine::Log::SetQuiet(true);
+  engine::Log::Capture log;
+  SqliteKeyValueStore store(file.string());
+  engine::Log::SetQuiet(false);
+  ASSERT_TRUE(store.ok());
+  EXPECT_FALSE(store.movedAside().empty());
+  EXPECT_TRUE(fs::exists(store.movedAside()));
+  EXPECT_EQ(DamagedCopies(dir), 1);
+  EXPECT_EQ(Get(store, "GameData"), "{\"coins\":150}");
+  EXPECT_EQ(Get(store, "GameData.unreadable"), "x");
+  EXPECT_TRUE(log.Contains("with 2 value(s) that could still be read from it")) << log.Lines().size();
   fs::remove_all(dir);
 }

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "support/TestWorld.h"
 
@@ -56,7 +57,7 @@ TEST(SpineBinary, FirstAndSecondStartOfTheSameDay) {
   std::string second = StoredGame(data);
   EXPECT_NE(second.find(R"("day":0,"totalSession":2,)"), std::string::npos) << second;
   EXPECT_NE(second.find(R"("userStatus":1)"), std::string::npos) << second;
-  EXPECT_EQ(StoredGame(data, "GameData.backup"), first);
+  EXPECT_EQ(StoredGame(data, "GameData.backup"), second);  // the copy of the last save, in its own file
 }
 
 TEST(SpineBinary, AKillRightAfterASpendLosesNothing) {
@@ -84,24 +85,31 @@ TEST(SpineBinary, AKillRightAfterASpendLosesNothing) {
   EXPECT_NE(StoredGame(data).find(R"("currencies":[70,4,0,0])"), std::string::npos) << StoredGame(data);
 }
 
-TEST(SpineBinary, GarbageInTheSavedValueStartsFreshKeepsItAndSaysSoOnce) {
+// Garbage written into the saved value: the game keeps it, says so in one line and goes on from
+// the copy of the last save; without that copy it starts fresh.
+TEST(SpineBinary, GarbageInTheSavedValueIsKeptAndTheBackupOrAFreshGameLoadedWithOneLogLine) {
   test::TempDir data("spine-garbage");
   RunIn(data, "--headless --frames 10");
-  {
+  auto damage = [&] {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open((data.str() + "/prefs.sqlite3").c_str(), &db), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(db, "UPDATE kv SET value = 'not a saved game {{{' WHERE key = 'GameData'", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
+  };
+  for (bool withBackup : {true, false}) {
+    damage();
+    if (!withBackup) std::filesystem::remove(data.path() / "backup.sqlite3");
+    std::string before = test::ReadFile(data.path() / "log.txt");
+    RunIn(data, "--headless --frames 10");
+    std::string log = test::ReadFile(data.path() / "log.txt").substr(before.size());
+    EXPECT_EQ(CountLines(log, "GameData"), 1) << log;
+    EXPECT_EQ(CountLines(log, R"(saved game "GameData" cannot be read (not JSON: )"), 1) << log;
+    EXPECT_EQ(CountLines(log, withBackup ? R"(loaded the backup "GameData.backup" instead)" : "starting a fresh game"), 1) << log;
+    EXPECT_EQ(StoredGame(data, "GameData.unreadable"), "not a saved game {{{");
+    std::string now = StoredGame(data);
+    EXPECT_NE(now.find(withBackup ? R"("day":0,"totalSession":2,)" : R"("day":0,"totalSession":1,)"), std::string::npos) << now;
+    EXPECT_NE(now.find(withBackup ? R"("userStatus":1)" : R"("userStatus":0)"), std::string::npos) << now;
   }
-  std::string before = test::ReadFile(data.path() / "log.txt");
-  RunIn(data, "--headless --frames 10");
-  std::string log = test::ReadFile(data.path() / "log.txt").substr(before.size());
-  EXPECT_EQ(CountLines(log, "GameData"), 1) << log;
-  EXPECT_EQ(CountLines(log, R"(saved game "GameData" cannot be read (not JSON: )"), 1) << log;
-  EXPECT_EQ(StoredGame(data, "GameData.unreadable"), "not a saved game {{{");
-  std::string fresh = StoredGame(data);
-  EXPECT_NE(fresh.find(R"("day":0,"totalSession":1,)"), std::string::npos) << fresh;
-  EXPECT_NE(fresh.find(R"("userStatus":0)"), std::string::npos) << fresh;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -43,6 +44,26 @@ TEST_F(GameDataTest, DayRollsOverAtExactlyOneDayAndCountsOncePerStart) {
     EXPECT_EQ(s.day, c.day) << c.after;
     EXPECT_EQ(s.unixTimeToday, c.today) << c.after;
   }
+}
+
+TEST_F(GameDataTest, AClockReadingTheStoredDayCannotHoldIsIgnoredAndTheRightOneCountsLater) {
+  Statistics s;
+  s.day = 3;
+  s.unixTimeToday = kMidnight;
+  for (double wrong : {4102444800.0 /* 2100 */, 2147483648.0 /* 2038-01-19 03:14:08 */, -3e9 /* 1874 */}) {
+    SetNow(wrong);
+    engine::Log::Capture log;
+    s.UpdateToday();
+    EXPECT_EQ(s.day, 3) << wrong;
+    EXPECT_EQ(s.unixTimeToday, kMidnight) << wrong;
+    ASSERT_EQ(log.Lines().size(), 1u) << wrong;
+    EXPECT_NE(log.Lines()[0].find("outside what the saved day can hold; the day counter ignores it"), std::string::npos)
+        << log.Lines()[0];
+  }
+  SetNow(kMidnight + 2 * 86400 + 60);  // the clock is right again, two days on
+  s.UpdateToday();
+  EXPECT_EQ(s.day, 4);
+  EXPECT_EQ(s.unixTimeToday, kMidnight + 2 * 86400);
 }
 
 TEST_F(GameDataTest, FirstStartIsDayZeroAtTodaysMidnightOnTheStandardClock) {
@@ -344,6 +365,11 @@ TEST_F(GameDataTest, UnreadableTextsSayWhatAndWhere) {
       {R"({"rooms":[{"id":1,"decorations":[0,true]}]})", "rooms[0].decorations[1]: expected an integer, found a boolean"},
       {R"({"outfits":[{"type":1},7]})", "outfits[1]: expected an object, found an integer"},
       {R"({"makeUps":[{"type":1,"items":[1,"2"]}]})", "makeUps[0].items[1]: expected an integer, found a string"},
+      {R"({"popularTime":1e400})", "not JSON: line 1, column 20: number overflow parsing '1e400'"},
+      {R"({"statistics":{"totalPlayTime":-1e999}})", "not JSON: line 1, column 37: number overflow parsing '-1e999'"},
+      {"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["
+       "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[",
+       "not JSON: line 1, column 201: nested deeper than 200 levels"},
   };
   for (auto& [text, message] : cases) {
     GameData d;
@@ -351,6 +377,59 @@ TEST_F(GameDataTest, UnreadableTextsSayWhatAndWhere) {
     EXPECT_FALSE(GameDataFromText(text, d, error)) << text;
     EXPECT_EQ(error.rfind(message, 0), 0u) << text << " gave: " << error;
   }
+}
+
+// A name with bytes that are not UTF-8 (every kind of broken sequence) and a balance below zero
+// are repaired, with a line each, and everything else is read as stored.
+TEST_F(GameDataTest, BrokenUtf8AndBalancesBelowZeroAreRepairedAndTheRestKept) {
+  GameData stored = EveryFieldSet();
+  std::string good = GameDataToText(stored);
+  struct Case {
+    std::string badName, readName;
+    int bytes;
+  } cases[] = {
+      {"Zo\xFF", "Zo\xEF\xBF\xBD", 1},                                   // a byte no sequence starts with
+      {"Zo\xC3", "Zo\xEF\xBF\xBD", 1},                                   // a sequence cut short at the end
+      {"\xC3Zo", "\xEF\xBF\xBDZo", 1},                                   // ... and before another character
+      {"Z\xC0\xAFo", "Z\xEF\xBF\xBD\xEF\xBF\xBDo", 2},                // an overlong form
+      {"Z\xED\xA0\x80o", "Z\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBDo", 3},  // a surrogate
+      {"Z\xF4\x90\x80\x80", "Z\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD", 4},  // past U+10FFFF
+  };
+  for (const Case& c : cases) {
+    std::string text = good;
+    size_t at = text.find("\"name\":\"");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, std::string("\"name\":\"").size(), "\"name\":\"" + c.badName);
+    GameData read;
+    std::string error;
+    std::vector<std::string> repairs;
+    ASSERT_TRUE(GameDataFromText(text, read, error, &repairs)) << error;
+    EXPECT_EQ(read.profile.name, c.readName + stored.profile.name);
+    GameData expected = stored;
+    expected.profile.name = read.profile.name;
+    EXPECT_EQ(read, expected);
+    ASSERT_EQ(repairs.size(), 1u);
+    EXPECT_NE(repairs[0].find(std::to_string(c.bytes) + " byte(s) that are not UTF-8"), std::string::npos) << repairs[0];
+  }
+
+  std::string negative = good;
+  negative.replace(negative.find("\"currencies\":[150,7,"), 20, "\"currencies\":[-150,7,");
+  negative.replace(negative.find(",2147483647,5]"), 14, ",-2147483648,5]");
+  GameData read;
+  std::string error;
+  std::vector<std::string> repairs;
+  ASSERT_TRUE(GameDataFromText(negative, read, error, &repairs)) << error;
+  EXPECT_EQ(read.currencies, (std::vector<int32_t>{0, 7, 1, 0, 5}));
+  EXPECT_EQ(repairs, (std::vector<std::string>{"currencies[0] is -150, read as 0", "currencies[3] is -2147483648, read as 0"}));
+
+  // Through the storage: the game loads it, and each repair is one line naming the saved game.
+  engine::MemoryKeyValueStore store, backup;
+  store.SetString(GameDataStorage::kKey, negative);
+  engine::Log::Capture log;
+  GameDataStorage storage;
+  EXPECT_EQ(storage.Load(store, backup)->currencies, read.currencies);
+  ASSERT_EQ(log.Lines().size(), 2u);
+  EXPECT_NE(log.Lines()[0].find("saved game \"GameData\": currencies[0] is -150, read as 0"), std::string::npos) << log.Lines()[0];
 }
 
 // ---------------------------------------------------------------- storage rules
@@ -365,35 +444,38 @@ class RefusingStore : public engine::MemoryKeyValueStore {
   }
 };
 
-TEST_F(GameDataTest, SavesCopyThePreviousTextToTheBackupAndSkipUnchangedTrees) {
-  engine::MemoryKeyValueStore store;
+TEST_F(GameDataTest, SavesWriteTheTextThenItsCopyToTheBackupStoreAndSkipUnchangedTrees) {
+  engine::MemoryKeyValueStore store, backup;
   GameDataStorage storage;
-  auto d = storage.Load(store);
+  auto d = storage.Load(store, backup);
   EXPECT_EQ(*d, GameData());
-  ASSERT_TRUE(storage.Save(store, *d));
+  ASSERT_TRUE(storage.Save(store, backup, *d));
   std::string first = store.GetString(GameDataStorage::kKey);
   EXPECT_EQ(first, GameDataToText(*d));
-  EXPECT_FALSE(store.HasKey(GameDataStorage::kBackupKey));  // nothing came before
+  EXPECT_EQ(backup.GetString(GameDataStorage::kBackupKey), first);
+  EXPECT_FALSE(store.HasKey(GameDataStorage::kBackupKey));  // the copy lives in the other file only
   EXPECT_EQ(store.writes(), 1);
+  EXPECT_EQ(backup.writes(), 1);
 
-  ASSERT_TRUE(storage.Save(store, *d));
-  EXPECT_EQ(store.writes(), 1);  // the same text is already committed
+  ASSERT_TRUE(storage.Save(store, backup, *d));
+  EXPECT_EQ(store.writes(), 1);  // the same text is already committed, and copied
+  EXPECT_EQ(backup.writes(), 1);
 
   d->currencies[0] = 50;
-  ASSERT_TRUE(storage.Save(store, *d));
-  EXPECT_EQ(store.GetString(GameDataStorage::kBackupKey), first);
+  ASSERT_TRUE(storage.Save(store, backup, *d));
   EXPECT_EQ(store.GetString(GameDataStorage::kKey), GameDataToText(*d));
+  EXPECT_EQ(backup.GetString(GameDataStorage::kBackupKey), GameDataToText(*d));
 
   GameDataStorage again;
-  EXPECT_EQ(again.Load(store)->currencies[0], 50);
+  EXPECT_EQ(again.Load(store, backup)->currencies[0], 50);
 }
 
 TEST_F(GameDataTest, AnUnreadableTextIsKeptAndTheGameStartsFreshWithOneLogLine) {
-  engine::MemoryKeyValueStore store;
+  engine::MemoryKeyValueStore store, backup;
   store.SetString(GameDataStorage::kKey, "\x01garbage{");
   engine::Log::Capture log;
   GameDataStorage storage;
-  auto d = storage.Load(store);
+  auto d = storage.Load(store, backup);
   EXPECT_EQ(*d, GameData());
   EXPECT_EQ(store.GetString(GameDataStorage::kUnreadableKey), "\x01garbage{");
   ASSERT_EQ(log.Lines().size(), 1u);
@@ -401,51 +483,149 @@ TEST_F(GameDataTest, AnUnreadableTextIsKeptAndTheGameStartsFreshWithOneLogLine) 
   EXPECT_NE(log.Lines()[0].find("kept it under \"GameData.unreadable\""), std::string::npos);
   EXPECT_NE(log.Lines()[0].find("starting a fresh game"), std::string::npos);
 
-  // The first save writes the fresh tree and leaves no garbage in the backup.
-  ASSERT_TRUE(storage.Save(store, *d));
-  EXPECT_FALSE(store.HasKey(GameDataStorage::kBackupKey));
+  // The first save writes the fresh tree and its copy, never the garbage.
+  ASSERT_TRUE(storage.Save(store, backup, *d));
+  EXPECT_EQ(backup.GetString(GameDataStorage::kBackupKey), GameDataToText(*d));
   EXPECT_EQ(store.GetString(GameDataStorage::kUnreadableKey), "\x01garbage{");
 }
 
 TEST_F(GameDataTest, AnUnreadableTextFallsBackToAReadableBackup) {
-  engine::MemoryKeyValueStore store;
   GameData good;
   good.currencies[0] = 75;
   std::string goodText = GameDataToText(good);
-  store.SetString(GameDataStorage::kKey, R"({"statistics":{"day":"Tuesday"}})");
-  store.SetString(GameDataStorage::kBackupKey, goodText);
-  engine::Log::Capture log;
-  GameDataStorage storage;
-  auto d = storage.Load(store);
-  EXPECT_EQ(d->currencies[0], 75);
-  ASSERT_EQ(log.Lines().size(), 1u);
-  EXPECT_NE(log.Lines()[0].find("statistics.day: expected an integer, found a string"), std::string::npos) << log.Lines()[0];
-  EXPECT_NE(log.Lines()[0].find("loaded the backup \"GameData.backup\" instead"), std::string::npos);
+  // Wrong types, a number no double holds, nesting no reader should walk.
+  const std::string damaged[] = {R"({"statistics":{"day":"Tuesday"}})", R"({"popularTime":1e400})",
+                                 R"({"statistics":{"totalPlayTime":-1e999}})", std::string(5000, '[') + std::string(5000, ']')};
+  for (const std::string& text : damaged) {
+    engine::MemoryKeyValueStore store, backup;
+    store.SetString(GameDataStorage::kKey, text);
+    backup.SetString(GameDataStorage::kBackupKey, goodText);
+    engine::Log::Capture log;
+    GameDataStorage storage;
+    auto d = storage.Load(store, backup);
+    EXPECT_EQ(d->currencies[0], 75) << text.substr(0, 40);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find("loaded the backup \"GameData.backup\" instead"), std::string::npos) << log.Lines()[0];
+    EXPECT_EQ(store.GetString(GameDataStorage::kUnreadableKey), text);
 
-  d->currencies[0] = 80;
-  ASSERT_TRUE(storage.Save(store, *d));
-  EXPECT_EQ(store.GetString(GameDataStorage::kBackupKey), goodText);  // the damaged text never reaches it
-  EXPECT_EQ(GameDataStorage().Load(store)->currencies[0], 80);
+    d->currencies[0] = 80;
+    ASSERT_TRUE(storage.Save(store, backup, *d));
+    EXPECT_EQ(backup.GetString(GameDataStorage::kBackupKey), GameDataToText(*d));  // the damaged text never reaches it
+    EXPECT_EQ(GameDataStorage().Load(store, backup)->currencies[0], 80);
+  }
 
   // Both unreadable: fresh, and the log says why for each.
-  store.SetString(GameDataStorage::kKey, "nope");
-  store.SetString(GameDataStorage::kBackupKey, "[1]");
-  log.Clear();
-  EXPECT_EQ(*GameDataStorage().Load(store), GameData());
+  engine::MemoryKeyValueStore store, backup;
+  store.SetString(GameDataStorage::kKey, R"({"statistics":{"day":"Tuesday"}})");
+  backup.SetString(GameDataStorage::kBackupKey, "[1]");
+  engine::Log::Capture log;
+  EXPECT_EQ(*GameDataStorage().Load(store, backup), GameData());
   ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_NE(log.Lines()[0].find("statistics.day: expected an integer, found a string"), std::string::npos) << log.Lines()[0];
   EXPECT_NE(log.Lines()[0].find("the backup \"GameData.backup\" cannot be read either"), std::string::npos) << log.Lines()[0];
+}
+
+// A store whose reads fail while `failing` is set (an I/O error, a lock that outlasts the wait).
+class UnreadableStore : public engine::MemoryKeyValueStore {
+ public:
+  bool failing = true;
+  Lookup Find(const std::string& key, std::string& value) override {
+    if (failing) return Lookup::Failed;
+    return MemoryKeyValueStore::Find(key, value);
+  }
+  std::string LastError() const override { return "disk I/O error"; }
+};
+
+// A read error at start is not "no save": the game goes on from the backup (or fresh), and the
+// stored text is overwritten only once it has been read and found to be what the game loaded.
+TEST_F(GameDataTest, AStoreThatCannotBeReadAtStartIsNeverOverwrittenUnread) {
+  GameData older, newer;
+  older.currencies[0] = 40;
+  newer.currencies[0] = 90;
+  struct Case {
+    const char* name;
+    std::optional<std::string> stored, copy;  // under GameData and in the backup
+    int32_t playedCoins;                      // what the game starts with
+    bool savesOnceReadable;
+  } cases[] = {
+      {"the stored text is the backup's", GameDataToText(newer), GameDataToText(newer), 90, true},
+      {"the stored text is newer than the backup", GameDataToText(newer), GameDataToText(older), 40, false},
+      {"no backup, a stored text", GameDataToText(newer), std::nullopt, 0, false},
+      {"nothing stored", std::nullopt, GameDataToText(older), 40, true},
+      {"an unreadable stored text", std::string("{{{"), GameDataToText(older), 40, true},
+  };
+  for (const Case& c : cases) {
+    UnreadableStore store;
+    engine::MemoryKeyValueStore backup;
+    if (c.stored) store.MemoryKeyValueStore::SetString(GameDataStorage::kKey, *c.stored);
+    if (c.copy) backup.SetString(GameDataStorage::kBackupKey, *c.copy);
+    engine::Log::Capture log;
+    GameDataStorage storage;
+    auto d = storage.Load(store, backup);
+    EXPECT_EQ(d->currencies[0], c.playedCoins) << c.name;
+    ASSERT_EQ(log.Lines().size(), 1u) << c.name;
+    EXPECT_NE(log.Lines()[0].find("\"GameData\" cannot be read right now (disk I/O error)"), std::string::npos) << log.Lines()[0];
+
+    d->currencies[1] = 5;  // played on
+    std::string why;
+    EXPECT_FALSE(storage.Save(store, backup, *d, &why)) << c.name;
+    EXPECT_NE(why.find("cannot be read to check it"), std::string::npos) << why;
+    store.failing = false;  // readable again
+    bool saved = storage.Save(store, backup, *d, &why);
+    EXPECT_EQ(saved, c.savesOnceReadable) << c.name << ": " << why;
+    if (saved) {
+      EXPECT_EQ(store.GetString(GameDataStorage::kKey), GameDataToText(*d)) << c.name;
+      if (c.stored && *c.stored == "{{{") {
+        EXPECT_EQ(store.GetString(GameDataStorage::kUnreadableKey), "{{{");
+      }
+    } else {
+      EXPECT_EQ(store.GetString(GameDataStorage::kKey), *c.stored) << c.name;
+      EXPECT_NE(why.find("is not overwritten"), std::string::npos) << why;
+      EXPECT_EQ(backup.GetString(GameDataStorage::kBackupKey), c.copy.value_or("")) << c.name;
+    }
+  }
+}
+
+// No stored text but a backup: the game goes on from the backup, and the backup only ever takes
+// a text the store has committed.
+TEST_F(GameDataTest, AMissingTextWithABackupLoadsTheBackupAndKeepsItUntilTheStoreHasCommitted) {
+  RefusingStore store;
+  engine::MemoryKeyValueStore backup;
+  GameData saved;
+  saved.currencies = {300, 9, 0, 0};
+  backup.SetString(GameDataStorage::kBackupKey, GameDataToText(saved));
+  engine::Log::Capture log;
+  GameDataStorage storage;
+  auto d = storage.Load(store, backup);
+  EXPECT_EQ(*d, saved);
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_NE(log.Lines()[0].find("saved game \"GameData\" is missing and loaded the backup \"GameData.backup\" instead"),
+            std::string::npos)
+      << log.Lines()[0];
+
+  d->currencies[0] = 250;
+  store.refused = GameDataStorage::kKey;
+  EXPECT_FALSE(storage.Save(store, backup, *d));
+  EXPECT_EQ(backup.GetString(GameDataStorage::kBackupKey), GameDataToText(saved));
+  store.refused.clear();
+  EXPECT_TRUE(storage.Save(store, backup, *d));
+  EXPECT_EQ(store.GetString(GameDataStorage::kKey), GameDataToText(*d));
+  EXPECT_EQ(backup.GetString(GameDataStorage::kBackupKey), GameDataToText(*d));
 }
 
 TEST_F(GameDataTest, ADamagedTextIsNeverOverwrittenBeforeItIsKept) {
   RefusingStore store;
+  engine::MemoryKeyValueStore backup;
   store.refused = GameDataStorage::kUnreadableKey;
   store.MemoryKeyValueStore::SetString(GameDataStorage::kKey, "damaged");
   GameDataStorage storage;
-  auto d = storage.Load(store);
-  EXPECT_FALSE(storage.Save(store, *d));
+  auto d = storage.Load(store, backup);
+  std::string why;
+  EXPECT_FALSE(storage.Save(store, backup, *d, &why));
+  EXPECT_NE(why.find("cannot be kept under \"GameData.unreadable\""), std::string::npos) << why;
   EXPECT_EQ(store.GetString(GameDataStorage::kKey), "damaged");
   store.refused.clear();  // the store recovers
-  EXPECT_TRUE(storage.Save(store, *d));
+  EXPECT_TRUE(storage.Save(store, backup, *d));
   EXPECT_EQ(store.GetString(GameDataStorage::kUnreadableKey), "damaged");
   EXPECT_EQ(store.GetString(GameDataStorage::kKey), GameDataToText(*d));
 }

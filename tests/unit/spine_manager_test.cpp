@@ -215,6 +215,56 @@ TEST_F(ManagerTest, SavesAtTheEndOfAChangedFrameAtMostOncePerSecond) {
   EXPECT_FALSE(gm->gameData().IsDirty());
 }
 
+// A store that cannot be written right now (a full disk, a read-only folder).
+class FullStore : public engine::MemoryKeyValueStore {
+ public:
+  bool full = true;
+  bool SetString(const std::string& key, const std::string& value) override {
+    return !full && MemoryKeyValueStore::SetString(key, value);
+  }
+  bool Writable() const override { return !full; }
+  std::string LastError() const override { return "prefs.sqlite3: database or disk is full"; }
+};
+
+int CountLines(const engine::Log::Capture& log, const std::string& fragment) {
+  int n = 0;
+  for (const std::string& line : log.Lines()) n += line.find(fragment) != std::string::npos;
+  return n;
+}
+
+// Saving that fails is said once with a visible warning while the game plays on, and once more
+// when it works again; nothing of the session is lost.
+TEST_F(ManagerTest, ASaveThatFailsIsSaidOnceAndOnceMoreWhenSavingWorksAgain) {
+  auto store = std::make_unique<FullStore>();
+  FullStore* full = store.get();
+  engine::SetPrefs(std::move(store));
+  engine::Log::Capture log;
+  GameManager* gm = MakeManager();  // full from the start: said at once
+  EXPECT_EQ(CountLines(log, "cannot save the game right now (prefs.sqlite3: database or disk is full)"), 1);
+  int32_t coins = 0;
+  for (int streak = 1; streak <= 2; ++streak) {
+    full->full = true;
+    for (int second = 0; second < 5; ++second) {
+      gm->CurrencyModifier(Currencies::Coin, 10, "win", true);
+      coins += 10;
+      test::RunFrames(60);
+    }
+    EXPECT_EQ(CountLines(log, "cannot save the game right now (prefs.sqlite3: database or disk is full)"), streak);
+    EXPECT_EQ(CountLines(log, "toast: " + std::string(GameManager::kCannotSaveToast)), streak);
+    EXPECT_EQ(CountLines(log, "saving works again"), streak - 1);
+
+    full->full = false;
+    test::RunFrames(61);
+    EXPECT_EQ(Stored().currencies[0], coins) << streak;
+    gm->CurrencyModifier(Currencies::Coin, 10, "win", true);
+    coins += 10;
+    test::RunFrames(61);
+    EXPECT_EQ(Stored().currencies[0], coins) << streak;
+    EXPECT_EQ(CountLines(log, "saving works again"), streak);
+  }
+  EXPECT_EQ(CountLines(log, "cannot save"), 2);
+}
+
 TEST_F(ManagerTest, QuitSavesAndClearsTheInstance) {
   GameManager* gm = MakeManager();
   gm->gameData().profile.name = "Quitter";
