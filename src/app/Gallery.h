@@ -1,6 +1,7 @@
 #pragma once
-// The widget gallery (`pinnet --gallery`): every widget of the engine on one screen, built from
-// the GALLERY/Gallery template. GalleryScreen wires what the widgets do, so that each tap, drag,
+// The widget gallery (`pinnet --gallery`): every widget of the engine, and the game's own, on
+// pages of one screen built from the GALLERY/Gallery template; a sideways swipe on the header
+// turns the page. GalleryScreen wires what the widgets do, so that each tap, drag,
 // drop or key shows on the screen, where a player (or a scenario script) can read it.
 #include <string>
 #include <vector>

@@ -129,7 +129,7 @@ void GalleryDressup::BuildList() {
     GameObject* g = engine::Instantiate(item, content->gameObject());
     auto* button = g ? g->GetComponent<UIButtonItem>() : nullptr;
     if (!button) continue;
-    g->SetName(std::string(ItemTypeName(wanted.mode, wanted.type)) + "_" + std::to_string(wanted.id));
+    g->SetName("button" + std::string(ItemTypeName(wanted.mode, wanted.type)) + "_" + std::to_string(wanted.id));
     button->OnStart(row, Owns(wanted.mode, *row), UIButtonItem::Thumbnail(wanted.mode, *row), list);
     Modes mode = wanted.mode;
     int32_t type = wanted.type;
