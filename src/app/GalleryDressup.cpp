@@ -1,5 +1,6 @@
 #include "app/GalleryDressup.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "config/GameResources.h"
@@ -9,9 +10,11 @@
 #include "dressup/UIDropArea.h"
 #include "dressup/UIOrderConfirm.h"
 #include "dressup/UIPreview.h"
+#include "services/AdMediation.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/Template.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/Graphic.h"
 #include "engine/ui/ScrollRect.h"
 #include "ui/ControlBinder.h"
@@ -47,6 +50,10 @@ std::string GalleryDressup::NameOf(Modes mode, const ItemBase& item) {
 void GalleryDressup::Awake() {
   // Balances, ownership, the toast and the pop-up's layer live with the game manager.
   GameManager* gm = GameManager::Instance();
+  // The game's root canvas comes above the gallery's, and full-screen ads look for the top one.
+  if (engine::Canvas* root = GameUI::Canvas()) root->sortingOrder = std::max(root->sortingOrder, 1);
+  // The start-up that loads the first video is not run here; the page starts the ads itself.
+  StartRoutine(AdMediation::Instance()->Initialise());
   ControlBinder bind(*this);
   bind(pinnet_, "pinnet");
   bind(dropArea_, "dropArea");
@@ -195,7 +202,8 @@ void GalleryDressup::Dropped(UIButtonItem& button) {
   const Modes mode = e->mode;
   const std::string name = NameOf(mode, *row);
   if (button.lockDrag) return;  // already on
-  if (Owns(mode, *row)) {
+  bool forNow = std::find(forNow_.begin(), forNow_.end(), row) != forNow_.end();
+  if (forNow || Owns(mode, *row)) {
     Wear(button);
     Say("Put on " + name);
     return;
@@ -209,8 +217,8 @@ void GalleryDressup::Dropped(UIButtonItem& button) {
       GameUI::Get<UIOrderConfirm>()->Show(
           row, mode,
           [this, ref, name](bool ads) {
-            if (UIButtonItem* b = ref.get()) Bought(*b);
-            Say((ads ? "Got " : "Bought ") + name);
+            if (UIButtonItem* b = ref.get()) Bought(*b, !ads);
+            Say(ads ? "Got " + name + " for now" : "Bought " + name);
           },
           [this, mode, type] { TakeOff(mode, type); });
       break;
@@ -219,8 +227,8 @@ void GalleryDressup::Dropped(UIButtonItem& button) {
       Say("Asked for a video for " + name);
       GameManager::Instance()->ShowRewardedVideo(UIOrderConfirm::kAdPlacement, [this, ref, name] {
         if (UIButtonItem* b = ref.get()) {
-          Bought(*b);
           Wear(*b);
+          Bought(*b, true);
         }
         Say("Unlocked " + name);
       });
@@ -231,12 +239,17 @@ void GalleryDressup::Dropped(UIButtonItem& button) {
   }
 }
 
-void GalleryDressup::Bought(UIButtonItem& button) {
+// As on the dress-up screen: a purchase (and a video item's video) is owned for good, an item
+// unlocked in the pop-up by a video only until the page goes.
+void GalleryDressup::Bought(UIButtonItem& button, bool forGood) {
   const Entry* e = EntryOf(button);
   if (!e || !button.Item) return;
-  GameData& data = Data();
-  if (e->mode == Modes::MakeUp) data.AddMakeUp(button.Item->ItemType(), button.Item->ItemID());
-  else data.AddOutfit(button.Item->ItemType(), button.Item->ItemID());
+  if (!forGood) forNow_.push_back(button.Item);
+  if (forGood) {
+    GameData& data = Data();
+    if (e->mode == Modes::MakeUp) data.AddMakeUp(button.Item->ItemType(), button.Item->ItemID());
+    else data.AddOutfit(button.Item->ItemType(), button.Item->ItemID());
+  }
   button.OnUpdate(true);
 }
 

@@ -45,7 +45,7 @@ class GalleryDressup : public engine::Component {
   void Wear(pinnet::UIButtonItem& button);
   void TakeOff(pinnet::Modes mode, int32_t type);
   void Dropped(pinnet::UIButtonItem& button);
-  void Bought(pinnet::UIButtonItem& button);
+  void Bought(pinnet::UIButtonItem& button, bool forGood);
   bool Owns(pinnet::Modes mode, const pinnet::ItemBase& item) const;
   const Entry* EntryOf(const pinnet::UIButtonItem& button) const;
   // The button that shows the item of that slot as worn, or none.
@@ -54,6 +54,7 @@ class GalleryDressup : public engine::Component {
   static std::string NameOf(pinnet::Modes mode, const pinnet::ItemBase& item);
 
   std::vector<Entry> entries_;
+  std::vector<pinnet::ItemRef> forNow_;  // unlocked by a video in the pop-up, until the page goes
   engine::Ref<pinnet::Pinnet> pinnet_;
   engine::Ref<pinnet::UIDropArea> dropArea_;
   engine::Ref<pinnet::UIPreview> preview_;

@@ -5,6 +5,7 @@
 #include "dressup/UIOrderConfirm.h"
 #include "dressup_widgets_fixture.h"
 #include "engine/render/Graphic.h"
+#include "sdk/LocalAdNetwork.h"
 #include "services/AdMediation.h"
 #include "ui/Toast.h"
 #include "ui/ToastBehaviour.h"
@@ -105,25 +106,32 @@ TEST_F(OrderConfirmTest, CloseButtonRunsTheCloseCallbackOnly) {
 }
 
 TEST_F(OrderConfirmTest, WatchAdObtainsTheItemOnlyWhenTheVideoRewards) {
-  struct Case {
-    bool fill, completes;
-    bool obtained;
-  };
-  const Case cases[] = {{false, true, false}, {true, false, false}, {true, true, true}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string("fill ") + (c.fill ? "on" : "off") + ", completes " + (c.completes ? "on" : "off"));
+  enum class Viewer { NoFill, ClosesEarly, WatchesToTheEnd };
+  for (Viewer viewer : {Viewer::NoFill, Viewer::ClosesEarly, Viewer::WatchesToTheEnd}) {
+    SCOPED_TRACE(static_cast<int>(viewer));
     StartGame(0);
     bought = closed = 0;
-    AdMediation::Instance()->fill = c.fill;
-    AdMediation::Instance()->completes = c.completes;
+    boughtByAd = false;
+    auto network = std::make_unique<sdk::LocalAdNetwork>();
+    sdk::LocalAdNetwork* ads = network.get();
+    ads->fill = viewer != Viewer::NoFill;
+    sdk::InstallAds(std::move(network));
+    gm->StartRoutine(AdMediation::Instance()->Initialise());
+    test::RunFrames(60);  // started and a video loaded (when there is one)
     UIOrderConfirm* popup = Offer();
     Tap(popup->buttonWatchAd->gameObject());
     test::RunFrames(5);
-    EXPECT_EQ(popup->IsActive(), !c.obtained);
-    EXPECT_EQ(bought, c.obtained ? 1 : 0);
-    EXPECT_EQ(boughtByAd, c.obtained);
+    EXPECT_EQ(ads->IsShowing(), viewer != Viewer::NoFill);
+    if (viewer == Viewer::ClosesEarly) ads->Close();
+    if (viewer == Viewer::WatchesToTheEnd) ads->Skip();
+    test::RunFrames(5);
+    bool obtained = viewer == Viewer::WatchesToTheEnd;
+    EXPECT_EQ(popup->IsActive(), !obtained);
+    EXPECT_EQ(bought, obtained ? 1 : 0);
+    EXPECT_EQ(boughtByAd, obtained);
     EXPECT_EQ(closed, 0);
     EXPECT_EQ(Coins(), 0);
+    sdk::InstallAds(nullptr);
   }
 }
 
