@@ -145,7 +145,9 @@ TEST_F(ItemButtonTest, FirstMovementDecidesBetweenCarryingAndScrolling) {
 
     EXPECT_EQ(begun, 1);
     EXPECT_EQ(dropped.size(), c.delivered ? 1u : 0u);
-    if (!dropped.empty()) EXPECT_EQ(dropped[0], b);
+    if (!dropped.empty()) {
+      EXPECT_EQ(dropped[0], b);
+    }
     EXPECT_EQ(list->content()->anchoredPosition.x != contentX, c.scrolled);
     // Back at rest, whatever the drag did.
     EXPECT_EQ(icon->parent(), home);
