@@ -21,7 +21,9 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Widgets.h"
+#include "app/GalleryDressup.h"
 #include "ui/ControlBinder.h"
+#include "ui/UISwipeArea.h"
 
 namespace app {
 
@@ -84,6 +86,7 @@ void RegisterGalleryComponents() {
   ComponentRegistry::Register<GalleryScreen>("GalleryScreen");
   ComponentRegistry::Register<GalleryDraggable>("GalleryDraggable");
   ComponentRegistry::Register<GalleryDropArea>("GalleryDropArea");
+  ComponentRegistry::Register<GalleryDressup>("GalleryDressup");
   Scenario::AddCommand("expect-number", "expect-number PATH OP N",
                        "the first number the node shows compares so (<, <=, >, >=, ==) with N", ExpectNumber);
 }
@@ -222,6 +225,40 @@ void GalleryScreen::Awake() {
 
   dropLabel_ = Bind<Text>("body/dragRow/dropZone/label");
   dropSlot_ = Bind<GameObject>("body/dragRow/dropZone/slot");
+
+  if (auto* swipe = Bind<pinnet::UISwipeArea>("header")) {
+    swipe->onSwipe.Add([this](Vector2 d) {
+      if (d.x < -0.5f) ShowPage(page_ + 1);
+      else if (d.x > 0.5f) ShowPage(page_ - 1);
+    });
+  }
+  if (GameObject* dots = gameObject()->Find("header/pageDots"))
+    for (auto& dot : dots->children()) dots_.emplace_back(dot.get());
+  ShowPage(0);
+}
+
+void GalleryScreen::Deserialize(PropertyReader& props) {
+  std::vector<GameObject*> pages;
+  if (!props.ReadNodes("pages", pages)) return;
+  pages_.clear();
+  for (GameObject* g : pages)
+    if (g) pages_.emplace_back(g);
+}
+
+void GalleryScreen::ShowPage(int index) {
+  if (pages_.empty() || index < 0 || index >= static_cast<int>(pages_.size())) return;
+  if (index != page_) Click();
+  page_ = index;
+  for (size_t i = 0; i < pages_.size(); ++i)
+    if (GameObject* g = pages_[i].get()) g->SetActive(static_cast<int>(i) == index);
+  // The page shown is a larger, darker dot.
+  for (size_t i = 0; i < dots_.size(); ++i) {
+    GameObject* dot = dots_[i].get();
+    if (!dot) continue;
+    bool shown = static_cast<int>(i) == index;
+    dot->transform().localScale = shown ? Vector3{1.4f, 1.4f, 1} : Vector3{1, 1, 1};
+    if (auto* img = dot->GetComponent<Image>()) img->color = shown ? Color::FromRGBA(0xE0609AFF) : Color::FromRGBA(0xE8C8D8FF);
+  }
 }
 
 void GalleryScreen::Start() {

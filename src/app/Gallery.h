@@ -1,8 +1,10 @@
 #pragma once
-// The widget gallery (`pinnet --gallery`): every widget of the engine on one screen, built from
-// the GALLERY/Gallery template. GalleryScreen wires what the widgets do, so that each tap, drag,
+// The widget gallery (`pinnet --gallery`): every widget of the engine, and the game's own, on
+// pages of one screen built from the GALLERY/Gallery template; a sideways swipe on the header
+// turns the page. GalleryScreen wires what the widgets do, so that each tap, drag,
 // drop or key shows on the screen, where a player (or a scenario script) can read it.
 #include <string>
+#include <vector>
 
 #include "engine/Object.h"
 #include "engine/ui/EventSystem.h"
@@ -45,10 +47,15 @@ class GalleryScreen : public engine::Component {
   // The layer dragged items are lifted into, so they draw above everything.
   engine::GameObject* dragLayer() const { return gameObject(); }
 
+  // The pages, one shown at a time; a sideways swipe on the header turns to the next one.
+  void ShowPage(int index);
+  int page() const { return page_; }
+
   void Awake() override;
   void Start() override;
   void Update() override;
   void OnDestroy() override;
+  void Deserialize(engine::PropertyReader& props) override;
 
  private:
   template <typename T>
@@ -87,6 +94,9 @@ class GalleryScreen : public engine::Component {
   int offsetShown_ = -1, glideShown_ = -1, stateShown_ = -1, particlesShown_ = -1;
   const std::string* animShown_ = nullptr;
   engine::Ref<GalleryDraggable> inSlot_;
+  std::vector<engine::Ref<engine::GameObject>> pages_;  // template property "pages": node paths
+  std::vector<engine::Ref<engine::GameObject>> dots_;   // one per page, under header/pageDots
+  int page_ = 0;
 };
 
 // An item that can be picked up and dropped on a GalleryDropArea; let go elsewhere, it flies home.

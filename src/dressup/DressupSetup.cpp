@@ -1,6 +1,9 @@
 #include "dressup/DressupSetup.h"
 
 #include "dressup/Pinnet.h"
+#include "dressup/UIButtonItem.h"
+#include "dressup/UIDropArea.h"
+#include "dressup/UIPreview.h"
 #include "engine/Template.h"
 
 namespace pinnet {
@@ -10,6 +13,9 @@ void RegisterDressupComponents() {
   engine::ComponentRegistry::Register<SlotOutfit>("SlotOutfit");
   engine::ComponentRegistry::Register<SlotDress>("SlotDress");
   engine::ComponentRegistry::Register<SlotMakeUp>("SlotMakeUp");
+  engine::ComponentRegistry::Register<UIButtonItem>("UIButtonItem");
+  engine::ComponentRegistry::Register<UIDropArea>("UIDropArea");
+  engine::ComponentRegistry::Register<UIPreview>("UIPreview");
 }
 
 }  // namespace pinnet

@@ -1,6 +1,7 @@
 #include "flow/Screens.h"
 
 #include "core/UIHome.h"
+#include "dressup/UIOrderConfirm.h"
 #include "engine/Template.h"
 #include "rewards/UIPopupDailyReward.h"
 #include "rewards/UIRewardReceived.h"
@@ -41,6 +42,7 @@ void RegisterScreens() {
   Screen<UIHome>(RegisterHomeCommands);
   // Pop-ups and overlays.
   Screen<UIPopupWarning>();
+  Screen<UIOrderConfirm>();
   Screen<UIPopupDailyReward>();
   Screen<UIRewardReceived>();
   Screen<UIAdBreak>();
