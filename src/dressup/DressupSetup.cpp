@@ -2,6 +2,8 @@
 
 #include "dressup/Pinnet.h"
 #include "dressup/UIButtonItem.h"
+#include "dressup/UIButtonTab.h"
+#include "dressup/UIButtonType.h"
 #include "dressup/UIDropArea.h"
 #include "dressup/UIPreview.h"
 #include "engine/Template.h"
@@ -16,6 +18,8 @@ void RegisterDressupComponents() {
   engine::ComponentRegistry::Register<UIButtonItem>("UIButtonItem");
   engine::ComponentRegistry::Register<UIDropArea>("UIDropArea");
   engine::ComponentRegistry::Register<UIPreview>("UIPreview");
+  engine::ComponentRegistry::Register<UIButtonTab>("UIButtonTab");
+  engine::ComponentRegistry::Register<UIButtonType>("UIButtonType");
 }
 
 }  // namespace pinnet

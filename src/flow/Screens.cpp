@@ -1,6 +1,7 @@
 #include "flow/Screens.h"
 
 #include "core/UIHome.h"
+#include "dressup/UIDressUp.h"
 #include "dressup/UIOrderConfirm.h"
 #include "engine/Template.h"
 #include "rewards/UIPopupDailyReward.h"
@@ -40,6 +41,7 @@ void RegisterScreens() {
   Screen<UICutscene>();
   // Screens.
   Screen<UIHome>(RegisterHomeCommands);
+  Screen<UIDressUp>(RegisterDressUpCommands);
   // Pop-ups and overlays.
   Screen<UIPopupWarning>();
   Screen<UIOrderConfirm>();

@@ -29,6 +29,14 @@ class ControlBinder {
     field = Find<T>(name);
   }
 
+  // A control the screen does without when its template lacks it: none, and nothing logged.
+  template <class T>
+  void Optional(engine::Ref<T>& field, std::string_view name) const {
+    engine::GameObject* node = Node(name);
+    if constexpr (std::is_same_v<T, engine::GameObject>) field = node;
+    else field = node ? node->GetComponent<T>() : nullptr;
+  }
+
   // The control, or none (logged once).
   template <class T>
   T* Find(std::string_view name) const {

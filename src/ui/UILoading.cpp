@@ -22,8 +22,9 @@ void UILoading::Deserialize(engine::PropertyReader& props) {
 void UILoading::Awake() {
   UILayer::Awake();
   ControlBinder bind(*this);
-  bind(progressBar, "progressBar");
-  bind(textProcess, "textProcess");
+  // The transition's curtain shows no progress.
+  bind.Optional(progressBar, "progressBar");
+  bind.Optional(textProcess, "textProcess");
 }
 
 UILoading* UILoading::AddTask(engine::Routine task) {
