@@ -208,6 +208,7 @@ void UIDressUp::UpdateOutfitType() {
     UIButtonType* button = GameExtensions::CloneObjectInList(buttonTypes, buttonTypes[0], parent);
     if (!button) continue;
     std::string name = GameHelper::CreateText("Icon_{0}", ItemTypeName(currentMode, type));
+    button->gameObject()->SetName(GameHelper::CreateText("type{0}", ItemTypeName(currentMode, type)));
     button->OnStart(type, icons ? icons->Get<engine::Sprite>(name) : nullptr, [this](int32_t t) {
       if (guideDone) UpdateType(t);
     });
@@ -284,6 +285,7 @@ void UIDressUp::UpdateItems(int32_t type) {
     UIButtonItem* button = GameExtensions::CloneObjectInList(list, list[0], parent);
     if (!button) continue;
     button->OnStart(row, owned, UIButtonItem::Thumbnail(currentMode, *row), CurrentScroll());
+    button->gameObject()->SetName(GameHelper::CreateText("button{0}_{1}", ItemTypeName(currentMode, type), row->ItemID()));
     button->onUnequip = [this] { OnItemUnequip(); };
     button->onBeginDrag = [this] { HideGuideHand(); };
     button->transform().SetAsLastSibling();
