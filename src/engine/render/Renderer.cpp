@@ -30,11 +30,13 @@ PixelRect PixelRect::Bounds(const Vector2* p, int n) {
 
 namespace {
 
+// One rasterisation of a picture. Keyed by the size it was rasterised at: every request that
+// rasterises to that size (a stretched picture asked for at many widths) shares it.
 struct SizedTexture {
-  int w = 0, h = 0;  // the size asked for (the cache key)
+  int w = 0, h = 0;
   SDL_Texture* texture = nullptr;
   int64_t lastFrame = 0;
-  int texW = 0, texH = 0;  // the texture's own size
+  size_t bytes() const { return static_cast<size_t>(w) * h * 4; }
 };
 
 struct SpriteRecord {
@@ -55,7 +57,7 @@ struct State {
   SDL_Texture* white = nullptr;
   std::unordered_map<std::string, SpriteRecord> sprites;
   size_t textureBytes = 0;
-  size_t budget = size_t(160) << 20;
+  size_t budget = Renderer::kDefaultTextureBudget;
   // batch
   SDL_Texture* batchTexture = nullptr;
   std::vector<Vertex> verts;
@@ -128,6 +130,43 @@ SDL_Surface* Rasterise(const Sprite& sprite, const SpriteRecord& rec, int w, int
   return surf;
 }
 
+
+// Frees the least recently drawn rasterisations until the cache holds at most `limit` bytes,
+// never one drawn at or after frame `keepFrom` (those are in use).
+void TrimTextures(size_t limit, int64_t keepFrom) {
+  auto& s = S();
+  while (s.textureBytes > limit) {
+    std::vector<SizedTexture>* owner = nullptr;
+    size_t index = 0;
+    int64_t oldest = keepFrom;
+    for (auto& [path, rec] : s.sprites)
+      for (size_t i = 0; i < rec.sizes.size(); ++i)
+        if (rec.sizes[i].lastFrame < oldest) {
+          oldest = rec.sizes[i].lastFrame;
+          owner = &rec.sizes;
+          index = i;
+        }
+    if (!owner) return;
+    SizedTexture& t = (*owner)[index];
+    if (s.batchTexture == t.texture) Renderer::Flush();
+    s.textureBytes -= t.bytes();
+    SDL_DestroyTexture(t.texture);
+    owner->erase(owner->begin() + static_cast<std::ptrdiff_t>(index));
+  }
+}
+
+// The size a vector picture is rasterised at to be drawn at w x h: the rasteriser keeps the
+// picture's aspect, so a stretched picture is rasterised big enough for its larger scale and
+// drawn scaled down along the other axis.
+void RasterSize(const Sprite& sprite, int w, int h, int& rw, int& rh) {
+  rw = w;
+  rh = h;
+  if (sprite.width <= 0 || sprite.height <= 0) return;
+  float k = std::max(w / sprite.width, h / sprite.height);
+  rw = std::clamp(static_cast<int>(std::lround(sprite.width * k)), 1, Renderer::kMaxRasterSize);
+  rh = std::clamp(static_cast<int>(std::lround(sprite.height * k)), 1, Renderer::kMaxRasterSize);
+}
+
 }  // namespace
 
 bool Renderer::EnsureTarget() {
@@ -186,7 +225,10 @@ uint64_t Renderer::Generation() { return S().generation; }
 const Renderer::Stats& Renderer::FrameStats() { return S().stats; }
 int64_t Renderer::FrameNumber() { return S().frame; }
 size_t Renderer::TextureBytes() { return S().textureBytes; }
-void Renderer::SetTextureBudget(size_t bytes) { S().budget = bytes; }
+void Renderer::SetTextureBudget(size_t bytes) {
+  S().budget = bytes;
+  TrimTextures(bytes, S().frame);
+}
 
 void Renderer::BeginFrame(Color clear) {
   auto& s = S();
@@ -205,33 +247,6 @@ void Renderer::EndFrame() {
   Flush();
   if (s.renderer) SDL_RenderSetClipRect(s.renderer, nullptr);
   s.clipOn = false;
-  if (s.textureBytes <= s.budget) return;
-  // Over budget: drop the least recently drawn rasterisations (never those of this frame).
-  struct Candidate {
-    int64_t frame;
-    SpriteRecord* rec;
-    size_t index;
-  };
-  std::vector<Candidate> all;
-  for (auto& [path, rec] : s.sprites)
-    for (size_t i = 0; i < rec.sizes.size(); ++i)
-      if (rec.sizes[i].lastFrame < s.frame) all.push_back({rec.sizes[i].lastFrame, &rec, i});
-  std::sort(all.begin(), all.end(), [](const Candidate& a, const Candidate& b) { return a.frame < b.frame; });
-  std::vector<std::pair<SpriteRecord*, SDL_Texture*>> drop;
-  size_t bytes = s.textureBytes;
-  for (auto& c : all) {
-    if (bytes <= s.budget * 3 / 4) break;
-    auto& t = c.rec->sizes[c.index];
-    bytes -= static_cast<size_t>(t.texW) * t.texH * 4;
-    drop.push_back({c.rec, t.texture});
-  }
-  for (auto& [rec, tex] : drop) {
-    auto it = std::find_if(rec->sizes.begin(), rec->sizes.end(), [&](const SizedTexture& t) { return t.texture == tex; });
-    if (it == rec->sizes.end()) continue;
-    s.textureBytes -= static_cast<size_t>(it->texW) * it->texH * 4;
-    SDL_DestroyTexture(it->texture);
-    rec->sizes.erase(it);
-  }
 }
 
 void Renderer::Flush() {
@@ -393,71 +408,53 @@ SpriteImage Renderer::GetSprite(const Sprite& sprite, int w, int h, SizeTracker*
   SpriteRecord& rec = it->second;
   if (!LoadRecord(sprite, rec)) return {};
 
-  if (!sprite.vector) {
-    // A bitmap has one texture at its own size, scaled when drawn.
-    if (rec.sizes.empty()) {
-      SDL_Surface* surf = Rasterise(sprite, rec, 0, 0);
-      if (!surf) {
-        rec.failed = true;
-        return {};
-      }
-      SizedTexture t{surf->w, surf->h, MakeTexture(surf), s.frame, surf->w, surf->h};
-      SDL_FreeSurface(surf);
-      if (!t.texture) return {};
-      s.textureBytes += static_cast<size_t>(t.texW) * t.texH * 4;
-      rec.sizes.push_back(t);
-    }
-    rec.sizes[0].lastFrame = s.frame;
-    return {rec.sizes[0].texture, rec.sizes[0].texW, rec.sizes[0].texH};
-  }
-
-  w = std::clamp(w, 1, 4096);
-  h = std::clamp(h, 1, 4096);
+  // A bitmap has one texture at its own size, scaled when drawn.
+  int rw = 0, rh = 0;
+  if (sprite.vector) RasterSize(sprite, std::clamp(w, 1, kMaxRasterSize), std::clamp(h, 1, kMaxRasterSize), rw, rh);
   if (tracker && tracker->frame != s.frame) {
     tracker->frame = s.frame;
-    if (tracker->w == w && tracker->h == h) {
+    if (tracker->w == rw && tracker->h == rh) {
       ++tracker->stableFrames;
     } else {
-      tracker->w = w;
-      tracker->h = h;
+      tracker->w = rw;
+      tracker->h = rh;
       tracker->stableFrames = 0;
     }
   }
   SizedTexture* best = nullptr;
   float bestScore = 1e9f;
   for (auto& t : rec.sizes) {
-    if (t.w == w && t.h == h) {
+    if (!sprite.vector || (t.w == rw && t.h == rh)) {
       t.lastFrame = s.frame;
-      return {t.texture, t.texW, t.texH};
+      return {t.texture, t.w, t.h};
     }
-    // Prefer a larger picture (scaled down stays sharp) of the same shape.
-    float ratio = std::sqrt(static_cast<float>(t.w) * t.h / (static_cast<float>(w) * h));
+    // Prefer a larger picture (scaled down stays sharp).
+    float ratio = std::sqrt(static_cast<float>(t.w) * t.h / (static_cast<float>(rw) * rh));
     float score = ratio >= 1 ? ratio - 1 : (1 / ratio - 1) * 2;
-    if (std::fabs(static_cast<float>(t.w) / t.h - static_cast<float>(w) / h) > 0.05f * w / h) score += 10;
     if (score < bestScore) {
       bestScore = score;
       best = &t;
     }
   }
+  // While the size keeps changing (a scale animation), a near one drawn scaled will do.
   bool animating = tracker && tracker->stableFrames < 2;
   if (best && animating && bestScore < 1.0f) {
     best->lastFrame = s.frame;
-    return {best->texture, best->texW, best->texH};
-  }
-  // The rasteriser keeps the picture's aspect, so a stretched sprite is rasterised big enough
-  // for its larger scale and drawn scaled down along the other axis.
-  int rw = w, rh = h;
-  if (sprite.width > 0 && sprite.height > 0) {
-    float k = std::max(w / sprite.width, h / sprite.height);
-    rw = std::max(1, static_cast<int>(std::lround(sprite.width * k)));
-    rh = std::max(1, static_cast<int>(std::lround(sprite.height * k)));
+    return {best->texture, best->w, best->h};
   }
   SDL_Surface* surf = Rasterise(sprite, rec, rw, rh);
-  if (!surf) return best ? SpriteImage{best->texture, best->texW, best->texH} : SpriteImage{};
-  SizedTexture t{w, h, MakeTexture(surf), s.frame, surf->w, surf->h};
+  if (!surf) {
+    if (!sprite.vector) rec.failed = true;
+    if (!best) return {};
+    best->lastFrame = s.frame;
+    return {best->texture, best->w, best->h};
+  }
+  SizedTexture t{surf->w, surf->h, MakeTexture(surf), s.frame};
   SDL_FreeSurface(surf);
   if (!t.texture) return {};
-  s.textureBytes += static_cast<size_t>(t.texW) * t.texH * 4;
+  // Room for it within the budget, from pictures not drawn in this frame.
+  TrimTextures(s.budget > t.bytes() ? s.budget - t.bytes() : 0, s.frame);
+  s.textureBytes += t.bytes();
   s.stats.rasterised++;
   rec.sizes.push_back(t);
   return {t.texture, t.w, t.h};
