@@ -56,16 +56,10 @@ void RunHome(benchmark::State& state) {
     return;
   }
   for (int i = 0; i < 180; ++i) App::Frame(1.0 / 60.0);
-  size_t frames = 0;
-  size_t before = bench::Allocations();
-  for (auto _ : state) {
-    App::Frame(1.0 / 60.0);
-    ++frames;
-  }
-  size_t allocations = bench::Allocations() - before;
+  double allocsPerFrame = bench::AllocationsPerFrame(state, [&] { App::Frame(1.0 / 60.0); });
   state.counters["drawn_items"] = static_cast<double>(DrawList::ItemCount());
   state.counters["texture_MiB"] = static_cast<double>(Renderer::TextureBytes()) / (1 << 20);
-  state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / frames : 0;
+  state.counters["allocs_per_frame"] = allocsPerFrame;
   App::QuitWorld();
   pinnet::GameResources::ResetForTests();
 }
