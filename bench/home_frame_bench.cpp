@@ -56,7 +56,13 @@ void RunHome(benchmark::State& state) {
     return;
   }
   for (int i = 0; i < 180; ++i) App::Frame(1.0 / 60.0);
-  double allocsPerFrame = bench::AllocationsPerFrame(state, [&] { App::Frame(1.0 / 60.0); });
+  int rasterised = 0, frames = 0;
+  double allocsPerFrame = bench::AllocationsPerFrame(state, [&] {
+    App::Frame(1.0 / 60.0);
+    rasterised += Renderer::FrameStats().rasterised;
+    ++frames;
+  });
+  state.counters["rasterised_per_frame"] = frames ? static_cast<double>(rasterised) / frames : 0;
   state.counters["drawn_items"] = static_cast<double>(DrawList::ItemCount());
   state.counters["texture_MiB"] = static_cast<double>(Renderer::TextureBytes()) / (1 << 20);
   state.counters["allocs_per_frame"] = allocsPerFrame;

@@ -316,6 +316,9 @@ TEST_F(DrawTest, EveryRequestThatRasterisesToOneSizeSharesOnePicture) {
   Box("c", nullptr, {150, 0}, {101, 101}, Color::White())->GetComponent<Image>()->SetSprite(coin);
   EXPECT_EQ(RasterisedOver(3), 1);
   EXPECT_EQ(Renderer::TextureBytes(), oneCurtain + 101 * 101 * 4);
+  // The rasteriser makes this one a pixel narrower than asked (125 x 43): still found again.
+  Box("eyes", nullptr, {0, 200}, {126, 43}, Color::White())->GetComponent<Image>()->SetSprite(LoadSprite("art/doll/Eyes_0"));
+  EXPECT_EQ(RasterisedOver(3), 1);
 }
 
 TEST_F(DrawTest, TheLeastRecentlyDrawnPicturesGoFirstWhenTheBudgetIsFull) {

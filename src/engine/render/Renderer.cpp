@@ -30,13 +30,16 @@ PixelRect PixelRect::Bounds(const Vector2* p, int n) {
 
 namespace {
 
-// One rasterisation of a picture. Keyed by the size it was rasterised at: every request that
-// rasterises to that size (a stretched picture asked for at many widths) shares it.
+// One rasterisation of a picture. Keyed by the size it was rasterised for: every request that
+// rasterises to that size (a stretched picture asked for at many widths) shares it. The
+// rasteriser may make it a pixel smaller along one side (it rounds down).
 struct SizedTexture {
-  int w = 0, h = 0;
+  int w = 0, h = 0;        // the size asked of the rasteriser (the cache key)
+  int texW = 0, texH = 0;  // the texture's own size
   SDL_Texture* texture = nullptr;
   int64_t lastFrame = 0;
-  size_t bytes() const { return static_cast<size_t>(w) * h * 4; }
+  size_t bytes() const { return static_cast<size_t>(texW) * texH * 4; }
+  SpriteImage image() const { return {texture, texW, texH}; }
 };
 
 struct SpriteRecord {
@@ -426,7 +429,7 @@ SpriteImage Renderer::GetSprite(const Sprite& sprite, int w, int h, SizeTracker*
   for (auto& t : rec.sizes) {
     if (!sprite.vector || (t.w == rw && t.h == rh)) {
       t.lastFrame = s.frame;
-      return {t.texture, t.w, t.h};
+      return t.image();
     }
     // Prefer a larger picture (scaled down stays sharp).
     float ratio = std::sqrt(static_cast<float>(t.w) * t.h / (static_cast<float>(rw) * rh));
@@ -440,16 +443,16 @@ SpriteImage Renderer::GetSprite(const Sprite& sprite, int w, int h, SizeTracker*
   bool animating = tracker && tracker->stableFrames < 2;
   if (best && animating && bestScore < 1.0f) {
     best->lastFrame = s.frame;
-    return {best->texture, best->w, best->h};
+    return best->image();
   }
   SDL_Surface* surf = Rasterise(sprite, rec, rw, rh);
   if (!surf) {
     if (!sprite.vector) rec.failed = true;
     if (!best) return {};
     best->lastFrame = s.frame;
-    return {best->texture, best->w, best->h};
+    return best->image();
   }
-  SizedTexture t{surf->w, surf->h, MakeTexture(surf), s.frame};
+  SizedTexture t{rw, rh, surf->w, surf->h, MakeTexture(surf), s.frame};
   SDL_FreeSurface(surf);
   if (!t.texture) return {};
   // Room for it within the budget, from pictures not drawn in this frame.
@@ -457,7 +460,7 @@ SpriteImage Renderer::GetSprite(const Sprite& sprite, int w, int h, SizeTracker*
   s.textureBytes += t.bytes();
   s.stats.rasterised++;
   rec.sizes.push_back(t);
-  return {t.texture, t.w, t.h};
+  return t.image();
 }
 
 SDL_Texture* Renderer::CreateTexture(SDL_Surface* surface) {
