@@ -3,8 +3,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <malloc.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -49,6 +53,15 @@ struct SpriteRecord {
   std::vector<SizedTexture> sizes;
 };
 
+// A picture a prepass found missing: rasterised with the others of its frame, in parallel.
+struct RasterRequest {
+  const Sprite* sprite = nullptr;  // valid for the frame
+  SpriteRecord* rec = nullptr;
+  int w = 0, h = 0;
+  SDL_Surface* surface = nullptr;
+  std::string error;
+};
+
 struct State {
   SDL_Renderer* renderer = nullptr;
   bool ownRenderer = false;  // the off-screen software renderer
@@ -69,6 +82,8 @@ struct State {
   SDL_Rect clip{0, 0, 0, 0};
   Renderer::Stats stats;
   bool imgInit = false;
+  bool prepass = false;
+  std::vector<RasterRequest> requests;
 };
 State& S() {
   static State s;
@@ -124,12 +139,20 @@ bool LoadRecord(const Sprite& sprite, SpriteRecord& rec) {
   return !rec.failed;
 }
 
-SDL_Surface* Rasterise(const Sprite& sprite, const SpriteRecord& rec, int w, int h) {
+// Safe on any thread: it only reads the record and logs nothing (the error comes back).
+SDL_Surface* RasteriseQuietly(const Sprite& sprite, const SpriteRecord& rec, int w, int h, std::string& error) {
   SDL_RWops* rw = SDL_RWFromConstMem(rec.bytes.data(), static_cast<int>(rec.bytes.size()));
   if (!rw) return nullptr;
   SDL_Surface* surf = sprite.vector ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_Load_RW(rw, 0);
   SDL_RWclose(rw);
-  if (!surf) Log::Error("cannot rasterise " + sprite.file.string() + ": " + IMG_GetError());
+  if (!surf) error = "cannot rasterise " + sprite.file.string() + ": " + IMG_GetError();
+  return surf;
+}
+
+SDL_Surface* Rasterise(const Sprite& sprite, const SpriteRecord& rec, int w, int h) {
+  std::string error;
+  SDL_Surface* surf = RasteriseQuietly(sprite, rec, w, h, error);
+  if (!surf) Log::Error(error);
   return surf;
 }
 
@@ -168,6 +191,21 @@ void RasterSize(const Sprite& sprite, int w, int h, int& rw, int& rh) {
   float k = std::max(w / sprite.width, h / sprite.height);
   rw = std::clamp(static_cast<int>(std::lround(sprite.width * k)), 1, Renderer::kMaxRasterSize);
   rh = std::clamp(static_cast<int>(std::lround(sprite.height * k)), 1, Renderer::kMaxRasterSize);
+}
+
+
+// A new rasterisation into the cache, within the budget; frees the surface.
+SpriteImage AddTexture(SpriteRecord& rec, int w, int h, SDL_Surface* surf) {
+  auto& s = S();
+  SizedTexture t{w, h, surf->w, surf->h, MakeTexture(surf), s.frame};
+  SDL_FreeSurface(surf);
+  if (!t.texture) return {};
+  // Room for it within the budget, from pictures not drawn in this frame.
+  TrimTextures(s.budget > t.bytes() ? s.budget - t.bytes() : 0, s.frame);
+  s.textureBytes += t.bytes();
+  s.stats.rasterised++;
+  rec.sizes.push_back(t);
+  return t.image();
 }
 
 }  // namespace
@@ -269,7 +307,7 @@ void Renderer::Flush() {
 
 void Renderer::SetClip(const PixelRect* clip) {
   auto& s = S();
-  if (!s.renderer) return;
+  if (!s.renderer || s.prepass) return;
   if (!clip) {
     if (!s.clipOn) return;
     Flush();
@@ -291,7 +329,7 @@ void Renderer::SetClip(const PixelRect* clip) {
 
 void Renderer::DrawTriangles(SDL_Texture* texture, const Vertex* v, int vertexCount, const int* indices, int indexCount) {
   auto& s = S();
-  if (!s.renderer || vertexCount <= 0 || indexCount <= 0) return;
+  if (!s.renderer || s.prepass || vertexCount <= 0 || indexCount <= 0) return;
   if (texture != s.batchTexture) {
     Flush();
     s.batchTexture = texture;
@@ -304,7 +342,7 @@ void Renderer::DrawTriangles(SDL_Texture* texture, const Vertex* v, int vertexCo
 void Renderer::DrawQuad(SDL_Texture* texture, const Vector2 p[4], const Vector2 uv[4], Color c) {
   auto to8 = [](float x) { return static_cast<uint8_t>(std::lround(Clamp01(x) * 255.0f)); };
   uint8_t r = to8(c.r), g = to8(c.g), b = to8(c.b), a = to8(c.a);
-  if (a == 0) return;
+  if (a == 0 || S().prepass) return;
   Vertex v[4];
   for (int i = 0; i < 4; ++i) v[i] = {p[i].x, p[i].y, r, g, b, a, uv[i].x, uv[i].y};
   // Unrotated quads far larger than the target (full-screen overlays) are cut to it first:
@@ -445,6 +483,12 @@ SpriteImage Renderer::GetSprite(const Sprite& sprite, int w, int h, SizeTracker*
     best->lastFrame = s.frame;
     return best->image();
   }
+  if (s.prepass) {
+    for (const RasterRequest& r : s.requests)
+      if (r.rec == &rec && r.w == rw && r.h == rh) return {};
+    s.requests.push_back({&sprite, &rec, rw, rh, nullptr, {}});
+    return {};
+  }
   SDL_Surface* surf = Rasterise(sprite, rec, rw, rh);
   if (!surf) {
     if (!sprite.vector) rec.failed = true;
@@ -452,15 +496,51 @@ SpriteImage Renderer::GetSprite(const Sprite& sprite, int w, int h, SizeTracker*
     best->lastFrame = s.frame;
     return best->image();
   }
-  SizedTexture t{rw, rh, surf->w, surf->h, MakeTexture(surf), s.frame};
-  SDL_FreeSurface(surf);
-  if (!t.texture) return {};
-  // Room for it within the budget, from pictures not drawn in this frame.
-  TrimTextures(s.budget > t.bytes() ? s.budget - t.bytes() : 0, s.frame);
-  s.textureBytes += t.bytes();
-  s.stats.rasterised++;
-  rec.sizes.push_back(t);
-  return t.image();
+  return AddTexture(rec, rw, rh, surf);
+}
+
+constexpr size_t kRasterThreads = 4;
+
+void Renderer::BeginPrepass() {
+  auto& s = S();
+  s.prepass = s.renderer != nullptr;
+  s.requests.clear();
+}
+
+void Renderer::EndPrepass() {
+  auto& s = S();
+  s.prepass = false;
+  if (s.requests.empty()) return;
+  // Up to four pictures at a time (more would hold more finished pictures in memory at once
+  // than they save time); the textures are made here, in order, as they come.
+  const size_t n = s.requests.size();
+  const size_t workers = std::min<size_t>({n - 1, kRasterThreads - 1, std::max(1u, std::thread::hardware_concurrency()) - 1});
+  std::vector<std::atomic<bool>> done(n);
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i; (i = next.fetch_add(1)) < n;) {
+      RasterRequest& r = s.requests[i];
+      r.surface = RasteriseQuietly(*r.sprite, *r.rec, r.w, r.h, r.error);
+      done[i].store(true, std::memory_order_release);
+    }
+  };
+  std::vector<std::thread> pool;
+  for (size_t i = 0; i < workers; ++i) pool.emplace_back(work);
+  work();
+  for (size_t i = 0; i < n; ++i) {
+    while (!done[i].load(std::memory_order_acquire)) std::this_thread::yield();
+    RasterRequest& r = s.requests[i];
+    if (!r.surface) {
+      Log::Error(r.error);
+      if (!r.sprite->vector) r.rec->failed = true;
+      continue;
+    }
+    AddTexture(*r.rec, r.w, r.h, r.surface);
+  }
+  for (auto& t : pool) t.join();
+  s.requests.clear();
+  // The rasteriser's large scratch buffers are free again: hand them back to the system.
+  malloc_trim(0);
 }
 
 SDL_Texture* Renderer::CreateTexture(SDL_Surface* surface) {

@@ -86,6 +86,11 @@ class Renderer {
   static SpriteImage GetSprite(const Sprite& sprite, int w, int h, SizeTracker* tracker = nullptr);
   static size_t TextureBytes();
   static void SetTextureBudget(size_t bytes);
+  // A prepass: draws nothing, but notes every picture GetSprite lacks; EndPrepass rasterises
+  // them all at once on worker threads, so a screen's first frame costs its largest picture
+  // rather than the sum of them.
+  static void BeginPrepass();
+  static void EndPrepass();
   // A phone's share of memory for pictures: a few screens' worth at 1080 x 2340.
   static constexpr size_t kDefaultTextureBudget = size_t(64) << 20;
   static constexpr int kMaxRasterSize = 4096;
