@@ -58,16 +58,10 @@ static void BM_EngineFrame_2000Objects_200Routines(benchmark::State& state) {
   World::Reset();
   BuildScene();
   for (int i = 0; i < 120; ++i) App::Frame(1.0 / 60.0);  // warm up
-  size_t frames = 0;
-  size_t before = bench::Allocations();
-  for (auto _ : state) {
-    App::Frame(1.0 / 60.0);
-    ++frames;
-  }
-  size_t allocations = bench::Allocations() - before;
+  double allocsPerFrame = bench::AllocationsPerFrame(state, [&] { App::Frame(1.0 / 60.0); });
   state.counters["objects"] = static_cast<double>(World::ObjectCount());
   state.counters["routines"] = static_cast<double>(Routines::Count());
-  state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / frames : 0;
+  state.counters["allocs_per_frame"] = allocsPerFrame;
   World::Reset();
 }
 BENCHMARK(BM_EngineFrame_2000Objects_200Routines)->Unit(benchmark::kMicrosecond);

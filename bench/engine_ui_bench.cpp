@@ -68,17 +68,11 @@ void RunScreen(benchmark::State& state, bool draw, bool counting = false) {
     coin->AddComponent<CountUp>()->text = coin->GetComponent<Text>();
   }
   for (int i = 0; i < 180; ++i) App::Frame(1.0 / 60.0);  // warm caches, particles at their steady count
-  size_t frames = 0;
-  size_t before = bench::Allocations();
-  for (auto _ : state) {
-    App::Frame(1.0 / 60.0);
-    ++frames;
-  }
-  size_t allocations = bench::Allocations() - before;
+  double allocsPerFrame = bench::AllocationsPerFrame(state, [&] { App::Frame(1.0 / 60.0); });
   state.counters["objects"] = static_cast<double>(World::ObjectCount());
   state.counters["drawn_items"] = static_cast<double>(DrawList::ItemCount());
   state.counters["draw_calls"] = Renderer::FrameStats().drawCalls;
-  state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / frames : 0;
+  state.counters["allocs_per_frame"] = allocsPerFrame;
   World::Reset();
   StopPresentation();
 }

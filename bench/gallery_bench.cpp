@@ -50,18 +50,14 @@ void RunGallery(benchmark::State& state, int width, int height, bool inPlay) {
     play();
     App::Frame(1.0 / 60.0);
   }
-  size_t frames = 0;
-  size_t before = bench::Allocations();
-  for (auto _ : state) {
+  double allocsPerFrame = bench::AllocationsPerFrame(state, [&] {
     play();
     App::Frame(1.0 / 60.0);
-    ++frames;
-  }
-  size_t allocations = bench::Allocations() - before;
+  });
   state.counters["objects"] = static_cast<double>(World::ObjectCount());
   state.counters["drawn_items"] = static_cast<double>(DrawList::ItemCount());
   state.counters["draw_calls"] = Renderer::FrameStats().drawCalls;
-  state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / frames : 0;
+  state.counters["allocs_per_frame"] = allocsPerFrame;
   World::Reset();
   StopPresentation();
 }

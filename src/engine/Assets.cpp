@@ -3,6 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/Log.h"
@@ -19,8 +24,9 @@ std::string LastElement(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Reads width/height from the SVG's own header through the rasteriser, without drawing it.
-bool MeasureImage(const std::filesystem::path& file, float& w, float& h) {
+// The rasteriser's own measure: decodes the whole picture. Only for files whose start does not
+// give the size plainly.
+bool MeasureByDecoding(const std::filesystem::path& file, float& w, float& h) {
   SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
   if (!rw) return false;
   SDL_Surface* s = IMG_Load_RW(rw, 1);
@@ -29,6 +35,115 @@ bool MeasureImage(const std::filesystem::path& file, float& w, float& h) {
   h = static_cast<float>(s->h);
   SDL_FreeSurface(s);
   return true;
+}
+
+// The value of attribute `name` in the attribute text of one element, or none.
+std::optional<std::string_view> Attribute(std::string_view tag, std::string_view name) {
+  for (size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+    if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
+    size_t i = at + name.size();
+    while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+    if (i >= tag.size() || tag[i] != '=') continue;
+    ++i;
+    while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+    if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
+    size_t end = tag.find(tag[i], i + 1);
+    if (end == std::string_view::npos) return std::nullopt;
+    return tag.substr(i + 1, end - i - 1);
+  }
+  return std::nullopt;
+}
+
+// A plain length: a number with an absolute unit, in pixels at 96 per inch. None for anything
+// else (relative units, spaces), which the caller leaves to the rasteriser.
+std::optional<float> Length(std::string_view text) {
+  std::string s(text);
+  char* end = nullptr;
+  float v = std::strtof(s.c_str(), &end);
+  if (end == s.c_str() || !std::isfinite(v) || std::isspace(static_cast<unsigned char>(s[0]))) return std::nullopt;
+  std::string_view unit(end);
+  static const std::pair<std::string_view, float> kUnits[] = {
+      {"", 1}, {"px", 1}, {"pt", 96.0f / 72}, {"pc", 96.0f / 6}, {"mm", 96.0f / 25.4f}, {"cm", 96.0f / 2.54f}, {"in", 96}};
+  for (auto& [name, scale] : kUnits)
+    if (unit == name) return v * scale;
+  return std::nullopt;
+}
+
+// The viewBox's width and height ("minx miny width height", commas or spaces between).
+bool ViewBoxSize(std::string_view text, float& w, float& h) {
+  std::string s(text);
+  for (char& c : s)
+    if (c == ',') c = ' ';
+  float v[4];
+  const char* p = s.c_str();
+  for (float& x : v) {
+    char* end = nullptr;
+    x = std::strtof(p, &end);
+    if (end == p) return false;
+    p = end;
+  }
+  w = v[2];
+  h = v[3];
+  return true;
+}
+}  // namespace
+
+bool PictureSizeFromHeader(std::string_view head, float& width, float& height) {
+  // PNG: the signature, then the IHDR chunk with the width and height, big-endian.
+  static constexpr std::string_view kPng("\x89PNG\r\n\x1a\n", 8);
+  if (head.substr(0, 8) == kPng) {
+    if (head.size() < 24 || head.substr(12, 4) != "IHDR") return false;
+    auto be32 = [&](size_t at) {
+      uint32_t v = 0;
+      for (size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<unsigned char>(head[at + i]);
+      return v;
+    };
+    width = static_cast<float>(be32(16));
+    height = static_cast<float>(be32(20));
+    return width > 0 && height > 0;
+  }
+  // SVG: the root element's width and height, each else the viewBox's, rounded up to whole
+  // pixels as the rasteriser makes its picture.
+  size_t open = head.find("<svg");
+  while (open != std::string_view::npos && open + 4 < head.size() && !std::isspace(static_cast<unsigned char>(head[open + 4])))
+    open = head.find("<svg", open + 4);
+  if (open == std::string_view::npos) return false;
+  size_t close = head.find('>', open);
+  if (close == std::string_view::npos) return false;
+  std::string_view tag = head.substr(open + 4, close - open - 4);
+  float boxW = 0, boxH = 0;
+  auto box = Attribute(tag, "viewBox");
+  bool hasBox = box && ViewBoxSize(*box, boxW, boxH);
+  auto side = [&](const char* name, float fromBox) -> std::optional<float> {
+    auto value = Attribute(tag, name);
+    if (!value) return hasBox ? std::optional<float>(fromBox) : std::nullopt;
+    auto length = Length(*value);
+    if (!length || *length < 0) return std::nullopt;
+    if (*length == 0) return hasBox ? std::optional<float>(fromBox) : std::nullopt;
+    return length;
+  };
+  auto w = side("width", boxW), h = side("height", boxH);
+  if (!w || !h || *w <= 0 || *h <= 0) return false;
+  width = std::ceil(*w);
+  height = std::ceil(*h);
+  return true;
+}
+
+namespace {
+// The start of a file: enough for any picture's header.
+std::string ReadHead(const std::filesystem::path& file) {
+  std::string head;
+  SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
+  if (!rw) return head;
+  head.resize(4096);
+  size_t n = SDL_RWread(rw, head.data(), 1, head.size());
+  SDL_RWclose(rw);
+  head.resize(n);
+  return head;
+}
+
+bool MeasureImage(const std::filesystem::path& file, float& w, float& h) {
+  return PictureSizeFromHeader(ReadHead(file), w, h) || MeasureByDecoding(file, w, h);
 }
 }  // namespace
 

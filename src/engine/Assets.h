@@ -36,6 +36,13 @@ class Template {
   std::string name() const;  // the root node's name
 };
 
+// A picture's natural size from the start of its file, without decoding it: an SVG's root
+// element (width and height in an absolute unit, else its viewBox; whole pixels, rounded up as
+// the rasteriser rounds), a PNG's header. False when the start does not say plainly; the
+// picture is then measured by decoding it.
+bool PictureSizeFromHeader(std::string_view head, float& width, float& height);
+
+// Finds the file and reads its size; the picture itself is read and rasterised when drawn.
 std::shared_ptr<Sprite> LoadSprite(std::string_view path);
 std::shared_ptr<AudioClip> LoadAudioClip(std::string_view path);
 std::shared_ptr<const Template> LoadTemplate(std::string_view path);

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <fstream>
+#include <functional>
 
 #include "support/PresentationWorld.h"
 
@@ -274,7 +275,8 @@ TEST_F(DrawTest, WorldResetLeavesNothingBehind) {
 }
 
 TEST_F(DrawTest, RasterisedSpritesStayWithinTheTextureBudget) {
-  Renderer::SetTextureBudget(size_t(1) << 20);
+  const size_t budget = size_t(1) << 20;
+  Renderer::SetTextureBudget(budget);
   GameObject* g = Box("icon", nullptr, {0, 0}, {200, 200}, Color::White());
   g->GetComponent<Image>()->SetSprite(LoadSprite("art/ui/icon_star"));
   size_t most = 0;
@@ -283,9 +285,67 @@ TEST_F(DrawTest, RasterisedSpritesStayWithinTheTextureBudget) {
     test::RunFrames(4);
     most = std::max(most, Renderer::TextureBytes());
   }
-  EXPECT_LE(most, (size_t(1) << 20) + 400 * 400 * 4) << "old sizes go once over budget";
+  EXPECT_LE(most, budget) << "old sizes go before a new one would pass the budget";
   EXPECT_GE(Renderer::TextureBytes(), size_t(352 * 352 * 4)) << "the size in use stays";
-  Renderer::SetTextureBudget(size_t(160) << 20);
+  Renderer::SetTextureBudget(Renderer::kDefaultTextureBudget);
+}
+
+// Rasterisations summed over `frames` frames.
+static int RasterisedOver(int frames, const std::function<void(int)>& step = nullptr) {
+  int n = 0;
+  for (int i = 0; i < frames; ++i) {
+    if (step) step(i);
+    test::RunFrames(1);
+    n += Renderer::FrameStats().rasterised;
+  }
+  return n;
+}
+
+TEST_F(DrawTest, EveryRequestThatRasterisesToOneSizeSharesOnePicture) {
+  // A curtain stretched from a seventh of its width to all of it, as when it closes: its height
+  // decides the rasterised size throughout, so every width draws the one picture.
+  GameObject* curtain = Box("curtain", nullptr, {0, 0}, {180, 780}, Color::White());
+  curtain->GetComponent<Image>()->SetSprite(LoadSprite("art/ui/curtain_left"));
+  EXPECT_EQ(RasterisedOver(40, [&](int i) { curtain->transform().localScale = {0.14f + 0.86f * i / 39, 1, 1}; }), 1);
+  curtain->SetActive(false);
+  const size_t oneCurtain = Renderer::TextureBytes();
+  // Two images at one size, and sizes a pixel apart that keep a square picture square.
+  auto coin = LoadSprite("art/ui/icon_coin");
+  Box("a", nullptr, {-150, 0}, {101, 100}, Color::White())->GetComponent<Image>()->SetSprite(coin);
+  Box("b", nullptr, {0, 0}, {101, 101}, Color::White())->GetComponent<Image>()->SetSprite(coin);
+  Box("c", nullptr, {150, 0}, {101, 101}, Color::White())->GetComponent<Image>()->SetSprite(coin);
+  EXPECT_EQ(RasterisedOver(3), 1);
+  EXPECT_EQ(Renderer::TextureBytes(), oneCurtain + 101 * 101 * 4);
+  // The rasteriser makes this one a pixel narrower than asked (125 x 43): still found again.
+  Box("eyes", nullptr, {0, 200}, {126, 43}, Color::White())->GetComponent<Image>()->SetSprite(LoadSprite("art/doll/Eyes_0"));
+  EXPECT_EQ(RasterisedOver(3), 1);
+}
+
+TEST_F(DrawTest, TheLeastRecentlyDrawnPicturesGoFirstWhenTheBudgetIsFull) {
+  const char* names[3] = {"art/ui/icon_coin", "art/ui/icon_star", "art/ui/icon_heart"};
+  GameObject* icons[3];
+  for (int i = 0; i < 3; ++i) {
+    icons[i] = Box(names[i], nullptr, {-200.0f + 200 * i, 0}, {200, 200}, Color::White());
+    icons[i]->GetComponent<Image>()->SetSprite(LoadSprite(names[i]));
+    icons[i]->SetActive(false);
+  }
+  Renderer::SetTextureBudget(2 * 200 * 200 * 4);  // room for two
+  auto only = [&](int shown) {
+    for (int i = 0; i < 3; ++i) icons[i]->SetActive(i == shown);
+    return RasterisedOver(1);
+  };
+  EXPECT_EQ(only(0), 1);
+  EXPECT_EQ(only(1), 1);
+  EXPECT_EQ(only(0), 0) << "both fit";
+  EXPECT_EQ(only(2), 1) << "the third pushes out the least recently drawn, the star";
+  EXPECT_LE(Renderer::TextureBytes(), size_t(2 * 200 * 200 * 4));
+  EXPECT_EQ(only(0), 0) << "the coin was drawn more recently and stayed";
+  EXPECT_EQ(only(1), 1) << "the star comes back rasterised again";
+  // A frame that needs more than the budget draws everything and keeps it while it is needed.
+  for (GameObject* g : icons) g->SetActive(true);
+  EXPECT_EQ(RasterisedOver(3), 1);
+  EXPECT_EQ(Renderer::TextureBytes(), size_t(3 * 200 * 200 * 4));
+  Renderer::SetTextureBudget(Renderer::kDefaultTextureBudget);
 }
 
 TEST_F(DrawTest, RawImageDrawsAPictureFileAndItsUvRect) {

@@ -1,5 +1,6 @@
 // pinnet_synth --data assets/synth --out assets/audio [NAME...]
-// Renders the game's sound effects and music from their data into 16-bit WAV files.
+// Renders the game's sound effects and music from their data into the files the game ships:
+// Ogg Vorbis for music and long sounds, 16-bit WAV for short effects.
 #include <cstdio>
 #include <iostream>
 #include <set>
@@ -9,7 +10,8 @@
 namespace {
 int usage() {
   std::cerr << "usage: pinnet_synth --data DIR --out DIR [--levels] [NAME...]\n"
-               "  renders every effect and music track of DIR (or only the named ones) to DIR/NAME.wav;\n"
+               "  renders every effect and music track of DIR (or only the named ones) to DIR/NAME.ogg\n"
+               "  (music and sounds of a second or more) or DIR/NAME.wav;\n"
                "  --levels also prints the level of each track of a song, for balancing the mix\n";
   return 2;
 }
@@ -58,11 +60,7 @@ int main(int argc, char** argv) {
         return 1;
       }
     std::filesystem::create_directories(out);
-    auto emit = [&](const synth::Rendered& r) {
-      const auto file = out / (r.name + ".wav");
-      synth::writeWav(file, r);
-      report(r, file);
-    };
+    auto emit = [&](const synth::Rendered& r) { report(r, synth::writeSound(out, r)); };
     for (const auto& e : lib.effects)
       if (wanted.empty() || wanted.count(e.name)) emit(synth::renderEffect(e, lib));
     for (const auto& s : lib.songs)

@@ -308,7 +308,7 @@ Rendered renderEffect(const Effect& e, const Library& lib);
 // trackLevels, when given, receives each track's dry RMS level (dBFS, after normalising).
 Rendered renderSong(const Song& s, const Library& lib, std::map<std::string, double>* trackLevels = nullptr);
 
-// WAV files (16-bit PCM). Samples in [-1, 1].
+// Sound files. WAV: 16-bit PCM. Samples in [-1, 1].
 void writeWav(const std::filesystem::path& file, const Rendered& r);
 struct WavData {
   int channels = 0;
@@ -316,5 +316,18 @@ struct WavData {
   std::vector<std::vector<float>> samples;  // per channel
 };
 WavData readWav(const std::filesystem::path& file);  // throws std::runtime_error
+
+// What the game ships: music and sounds of a second or more as Ogg Vorbis (they are most of the
+// download), short effects as WAV (nothing to decode when a tap sounds).
+constexpr double kCompressFromSeconds = 1.0;
+constexpr float kOggQuality = 0.6f;  // libvorbis VBR quality, about 160 kbit/s for stereo
+bool shippedCompressed(const Rendered& r);
+std::string encodeOgg(const Rendered& r);  // the complete file
+WavData readOgg(const std::filesystem::path& file);
+// Writes dir/NAME.ogg or dir/NAME.wav as above (removing the other); the file written.
+std::filesystem::path writeSound(const std::filesystem::path& dir, const Rendered& r);
+// The shipped file of a sound, whichever format it has; throws when there is none.
+std::filesystem::path shippedSound(const std::filesystem::path& dir, const std::string& name);
+WavData readSound(const std::filesystem::path& file);  // WAV or Ogg Vorbis by the extension
 
 }  // namespace synth

@@ -101,7 +101,7 @@ TEST(Synth, ShippedSoundsAreCleanAndBelowTheCeiling) {
   all.insert(all.end(), kMusic.begin(), kMusic.end());
   for (const std::string& name : all) {
     SCOPED_TRACE(name);
-    const WavData w = readWav(fs::path(PINNET_SYNTH_AUDIO) / (name + ".wav"));
+    const WavData w = readSound(shippedSound(PINNET_SYNTH_AUDIO, name));
     EXPECT_EQ(w.sampleRate, kSampleRate);
     const bool music = std::find(kMusic.begin(), kMusic.end(), name) != kMusic.end();
     if (music) {
@@ -135,7 +135,16 @@ TEST(Synth, ShippedEffectsAreRenderedFromTheCurrentData) {
     SCOPED_TRACE(e.name);
     EXPECT_GT(e.repeat, 0.0);
     const Rendered r = renderEffect(e, lib);
-    const WavData w = readWav(fs::path(PINNET_SYNTH_AUDIO) / (e.name + ".wav"));
+    const fs::path file = shippedSound(PINNET_SYNTH_AUDIO, e.name);
+    ASSERT_EQ(file.extension() == ".ogg", shippedCompressed(r)) << "shipped in the other format";
+    if (shippedCompressed(r)) {
+      // The encoder is deterministic: the current render encodes to exactly the shipped bytes.
+      std::ifstream in(file, std::ios::binary);
+      const std::string shipped((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      EXPECT_TRUE(shipped == encodeOgg(r)) << "re-render it: pinnet_synth --data assets/synth --out assets/audio " << e.name;
+      continue;
+    }
+    const WavData w = readWav(file);
     ASSERT_EQ(w.channels, r.channels);
     ASSERT_EQ(w.samples[0].size(), r.audio.size());
     double worst = 0;
@@ -144,6 +153,42 @@ TEST(Synth, ShippedEffectsAreRenderedFromTheCurrentData) {
       for (size_t i = 0; i < src.size(); ++i) worst = std::max(worst, std::abs((double)src[i] - w.samples[c][i]));
     }
     EXPECT_LT(worst, 4.0 / 32768.0);  // dither and rounding only
+  }
+}
+
+TEST(Synth, OggKeepsTheLengthTheChannelsAndTheSound) {
+  // A second and a half of a gliding stereo tone, through the encoder and back.
+  Rendered r;
+  r.name = "glide";
+  r.channels = 2;
+  const size_t n = kSampleRate * 3 / 2;
+  r.audio.l.resize(n);
+  r.audio.r.resize(n);
+  for (size_t i = 0; i < n; ++i) {
+    const double t = static_cast<double>(i) / kSampleRate;
+    r.audio.l[i] = static_cast<float>(0.5 * std::sin(2 * M_PI * (440 + 200 * t) * t));
+    r.audio.r[i] = static_cast<float>(0.3 * std::sin(2 * M_PI * 660 * t));
+  }
+  EXPECT_TRUE(shippedCompressed(r));
+  const fs::path dir = fs::temp_directory_path() / "pinnet-synth-ogg-test";
+  fs::create_directories(dir);
+  std::ofstream(dir / "glide.wav") << "stale";
+  const fs::path file = writeSound(dir, r);
+  EXPECT_EQ(file.extension(), ".ogg");
+  EXPECT_FALSE(fs::exists(dir / "glide.wav")) << "the other format goes";
+  const WavData w = readSound(file);
+  fs::remove_all(dir);
+  ASSERT_EQ(w.channels, 2);
+  EXPECT_EQ(w.sampleRate, kSampleRate);
+  ASSERT_EQ(w.samples[0].size(), n) << "exactly as long, so loops stay seamless";
+  for (int c = 0; c < 2; ++c) {
+    const auto& src = c == 0 ? r.audio.l : r.audio.r;
+    double signal = 0, error = 0;
+    for (size_t i = 0; i < n; ++i) {
+      signal += src[i] * src[i];
+      error += std::pow(src[i] - w.samples[c][i], 2);
+    }
+    EXPECT_GT(10 * std::log10(signal / error), 25.0) << "channel " << c;
   }
 }
 

@@ -54,6 +54,7 @@ struct State {
   int worldBatch = -1;
   int screenH = 0;
   Color clear = Color::FromRGBA(0xFFF4EAFF);
+  uint64_t drawnSignature = 0;  // what the last Draw drew (see Signature)
 };
 State& S() {
   static State s;
@@ -274,7 +275,19 @@ void DrawList::Build() {
   if (first && first->clearFlags == Camera::Clear::SolidColor) s.clear = first->backgroundColor;
 }
 
-void DrawList::Draw() {
+namespace {
+// Tells one set of drawn things on one target from another: the components in drawing order.
+uint64_t Signature() {
+  auto& s = S();
+  uint64_t h = 1469598103934665603ull ^ Renderer::Generation();
+  auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+  mix(static_cast<uint64_t>(Renderer::Width()) << 32 | static_cast<uint32_t>(Renderer::Height()));
+  for (int bi : s.order)
+    for (const Item& it : s.batches[bi].items) mix(reinterpret_cast<uintptr_t>(it.comp));
+  return h;
+}
+
+void DrawItems() {
   auto& s = S();
   const PixelRect screen{0, 0, static_cast<float>(Renderer::Width()), static_cast<float>(Renderer::Height())};
   for (int bi : s.order) {
@@ -293,6 +306,20 @@ void DrawList::Draw() {
     }
   }
   Renderer::SetClip(nullptr);
+}
+}  // namespace
+
+void DrawList::Draw() {
+  // Something new is shown (a screen's first frame): one walk that draws nothing finds the
+  // pictures it lacks, and they are rasterised together, in parallel, before the frame is drawn.
+  uint64_t shown = Signature();
+  if (shown != S().drawnSignature) {
+    S().drawnSignature = shown;
+    Renderer::BeginPrepass();
+    DrawItems();
+    Renderer::EndPrepass();
+  }
+  DrawItems();
 }
 
 void DrawList::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& out, const GameObject* ignore) {

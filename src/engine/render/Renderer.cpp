@@ -3,8 +3,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <malloc.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -30,11 +34,16 @@ PixelRect PixelRect::Bounds(const Vector2* p, int n) {
 
 namespace {
 
+// One rasterisation of a picture. Keyed by the size it was rasterised for: every request that
+// rasterises to that size (a stretched picture asked for at many widths) shares it. The
+// rasteriser may make it a pixel smaller along one side (it rounds down).
 struct SizedTexture {
-  int w = 0, h = 0;  // the size asked for (the cache key)
+  int w = 0, h = 0;        // the size asked of the rasteriser (the cache key)
+  int texW = 0, texH = 0;  // the texture's own size
   SDL_Texture* texture = nullptr;
   int64_t lastFrame = 0;
-  int texW = 0, texH = 0;  // the texture's own size
+  size_t bytes() const { return static_cast<size_t>(texW) * texH * 4; }
+  SpriteImage image() const { return {texture, texW, texH}; }
 };
 
 struct SpriteRecord {
@@ -42,6 +51,15 @@ struct SpriteRecord {
   bool loaded = false;
   bool failed = false;
   std::vector<SizedTexture> sizes;
+};
+
+// A picture a prepass found missing: rasterised with the others of its frame, in parallel.
+struct RasterRequest {
+  const Sprite* sprite = nullptr;  // valid for the frame
+  SpriteRecord* rec = nullptr;
+  int w = 0, h = 0;
+  SDL_Surface* surface = nullptr;
+  std::string error;
 };
 
 struct State {
@@ -55,7 +73,7 @@ struct State {
   SDL_Texture* white = nullptr;
   std::unordered_map<std::string, SpriteRecord> sprites;
   size_t textureBytes = 0;
-  size_t budget = size_t(160) << 20;
+  size_t budget = Renderer::kDefaultTextureBudget;
   // batch
   SDL_Texture* batchTexture = nullptr;
   std::vector<Vertex> verts;
@@ -64,6 +82,8 @@ struct State {
   SDL_Rect clip{0, 0, 0, 0};
   Renderer::Stats stats;
   bool imgInit = false;
+  bool prepass = false;
+  std::vector<RasterRequest> requests;
 };
 State& S() {
   static State s;
@@ -119,13 +139,73 @@ bool LoadRecord(const Sprite& sprite, SpriteRecord& rec) {
   return !rec.failed;
 }
 
-SDL_Surface* Rasterise(const Sprite& sprite, const SpriteRecord& rec, int w, int h) {
+// Safe on any thread: it only reads the record and logs nothing (the error comes back).
+SDL_Surface* RasteriseQuietly(const Sprite& sprite, const SpriteRecord& rec, int w, int h, std::string& error) {
   SDL_RWops* rw = SDL_RWFromConstMem(rec.bytes.data(), static_cast<int>(rec.bytes.size()));
   if (!rw) return nullptr;
   SDL_Surface* surf = sprite.vector ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_Load_RW(rw, 0);
   SDL_RWclose(rw);
-  if (!surf) Log::Error("cannot rasterise " + sprite.file.string() + ": " + IMG_GetError());
+  if (!surf) error = "cannot rasterise " + sprite.file.string() + ": " + IMG_GetError();
   return surf;
+}
+
+SDL_Surface* Rasterise(const Sprite& sprite, const SpriteRecord& rec, int w, int h) {
+  std::string error;
+  SDL_Surface* surf = RasteriseQuietly(sprite, rec, w, h, error);
+  if (!surf) Log::Error(error);
+  return surf;
+}
+
+
+// Frees the least recently drawn rasterisations until the cache holds at most `limit` bytes,
+// never one drawn at or after frame `keepFrom` (those are in use).
+void TrimTextures(size_t limit, int64_t keepFrom) {
+  auto& s = S();
+  while (s.textureBytes > limit) {
+    std::vector<SizedTexture>* owner = nullptr;
+    size_t index = 0;
+    int64_t oldest = keepFrom;
+    for (auto& [path, rec] : s.sprites)
+      for (size_t i = 0; i < rec.sizes.size(); ++i)
+        if (rec.sizes[i].lastFrame < oldest) {
+          oldest = rec.sizes[i].lastFrame;
+          owner = &rec.sizes;
+          index = i;
+        }
+    if (!owner) return;
+    SizedTexture& t = (*owner)[index];
+    if (s.batchTexture == t.texture) Renderer::Flush();
+    s.textureBytes -= t.bytes();
+    SDL_DestroyTexture(t.texture);
+    owner->erase(owner->begin() + static_cast<std::ptrdiff_t>(index));
+  }
+}
+
+// The size a vector picture is rasterised at to be drawn at w x h: the rasteriser keeps the
+// picture's aspect, so a stretched picture is rasterised big enough for its larger scale and
+// drawn scaled down along the other axis.
+void RasterSize(const Sprite& sprite, int w, int h, int& rw, int& rh) {
+  rw = w;
+  rh = h;
+  if (sprite.width <= 0 || sprite.height <= 0) return;
+  float k = std::max(w / sprite.width, h / sprite.height);
+  rw = std::clamp(static_cast<int>(std::lround(sprite.width * k)), 1, Renderer::kMaxRasterSize);
+  rh = std::clamp(static_cast<int>(std::lround(sprite.height * k)), 1, Renderer::kMaxRasterSize);
+}
+
+
+// A new rasterisation into the cache, within the budget; frees the surface.
+SpriteImage AddTexture(SpriteRecord& rec, int w, int h, SDL_Surface* surf) {
+  auto& s = S();
+  SizedTexture t{w, h, surf->w, surf->h, MakeTexture(surf), s.frame};
+  SDL_FreeSurface(surf);
+  if (!t.texture) return {};
+  // Room for it within the budget, from pictures not drawn in this frame.
+  TrimTextures(s.budget > t.bytes() ? s.budget - t.bytes() : 0, s.frame);
+  s.textureBytes += t.bytes();
+  s.stats.rasterised++;
+  rec.sizes.push_back(t);
+  return t.image();
 }
 
 }  // namespace
@@ -186,7 +266,10 @@ uint64_t Renderer::Generation() { return S().generation; }
 const Renderer::Stats& Renderer::FrameStats() { return S().stats; }
 int64_t Renderer::FrameNumber() { return S().frame; }
 size_t Renderer::TextureBytes() { return S().textureBytes; }
-void Renderer::SetTextureBudget(size_t bytes) { S().budget = bytes; }
+void Renderer::SetTextureBudget(size_t bytes) {
+  S().budget = bytes;
+  TrimTextures(bytes, S().frame);
+}
 
 void Renderer::BeginFrame(Color clear) {
   auto& s = S();
@@ -205,33 +288,6 @@ void Renderer::EndFrame() {
   Flush();
   if (s.renderer) SDL_RenderSetClipRect(s.renderer, nullptr);
   s.clipOn = false;
-  if (s.textureBytes <= s.budget) return;
-  // Over budget: drop the least recently drawn rasterisations (never those of this frame).
-  struct Candidate {
-    int64_t frame;
-    SpriteRecord* rec;
-    size_t index;
-  };
-  std::vector<Candidate> all;
-  for (auto& [path, rec] : s.sprites)
-    for (size_t i = 0; i < rec.sizes.size(); ++i)
-      if (rec.sizes[i].lastFrame < s.frame) all.push_back({rec.sizes[i].lastFrame, &rec, i});
-  std::sort(all.begin(), all.end(), [](const Candidate& a, const Candidate& b) { return a.frame < b.frame; });
-  std::vector<std::pair<SpriteRecord*, SDL_Texture*>> drop;
-  size_t bytes = s.textureBytes;
-  for (auto& c : all) {
-    if (bytes <= s.budget * 3 / 4) break;
-    auto& t = c.rec->sizes[c.index];
-    bytes -= static_cast<size_t>(t.texW) * t.texH * 4;
-    drop.push_back({c.rec, t.texture});
-  }
-  for (auto& [rec, tex] : drop) {
-    auto it = std::find_if(rec->sizes.begin(), rec->sizes.end(), [&](const SizedTexture& t) { return t.texture == tex; });
-    if (it == rec->sizes.end()) continue;
-    s.textureBytes -= static_cast<size_t>(it->texW) * it->texH * 4;
-    SDL_DestroyTexture(it->texture);
-    rec->sizes.erase(it);
-  }
 }
 
 void Renderer::Flush() {
@@ -251,7 +307,7 @@ void Renderer::Flush() {
 
 void Renderer::SetClip(const PixelRect* clip) {
   auto& s = S();
-  if (!s.renderer) return;
+  if (!s.renderer || s.prepass) return;
   if (!clip) {
     if (!s.clipOn) return;
     Flush();
@@ -273,7 +329,7 @@ void Renderer::SetClip(const PixelRect* clip) {
 
 void Renderer::DrawTriangles(SDL_Texture* texture, const Vertex* v, int vertexCount, const int* indices, int indexCount) {
   auto& s = S();
-  if (!s.renderer || vertexCount <= 0 || indexCount <= 0) return;
+  if (!s.renderer || s.prepass || vertexCount <= 0 || indexCount <= 0) return;
   if (texture != s.batchTexture) {
     Flush();
     s.batchTexture = texture;
@@ -286,7 +342,7 @@ void Renderer::DrawTriangles(SDL_Texture* texture, const Vertex* v, int vertexCo
 void Renderer::DrawQuad(SDL_Texture* texture, const Vector2 p[4], const Vector2 uv[4], Color c) {
   auto to8 = [](float x) { return static_cast<uint8_t>(std::lround(Clamp01(x) * 255.0f)); };
   uint8_t r = to8(c.r), g = to8(c.g), b = to8(c.b), a = to8(c.a);
-  if (a == 0) return;
+  if (a == 0 || S().prepass) return;
   Vertex v[4];
   for (int i = 0; i < 4; ++i) v[i] = {p[i].x, p[i].y, r, g, b, a, uv[i].x, uv[i].y};
   // Unrotated quads far larger than the target (full-screen overlays) are cut to it first:
@@ -393,74 +449,98 @@ SpriteImage Renderer::GetSprite(const Sprite& sprite, int w, int h, SizeTracker*
   SpriteRecord& rec = it->second;
   if (!LoadRecord(sprite, rec)) return {};
 
-  if (!sprite.vector) {
-    // A bitmap has one texture at its own size, scaled when drawn.
-    if (rec.sizes.empty()) {
-      SDL_Surface* surf = Rasterise(sprite, rec, 0, 0);
-      if (!surf) {
-        rec.failed = true;
-        return {};
-      }
-      SizedTexture t{surf->w, surf->h, MakeTexture(surf), s.frame, surf->w, surf->h};
-      SDL_FreeSurface(surf);
-      if (!t.texture) return {};
-      s.textureBytes += static_cast<size_t>(t.texW) * t.texH * 4;
-      rec.sizes.push_back(t);
-    }
-    rec.sizes[0].lastFrame = s.frame;
-    return {rec.sizes[0].texture, rec.sizes[0].texW, rec.sizes[0].texH};
-  }
-
-  w = std::clamp(w, 1, 4096);
-  h = std::clamp(h, 1, 4096);
+  // A bitmap has one texture at its own size, scaled when drawn.
+  int rw = 0, rh = 0;
+  if (sprite.vector) RasterSize(sprite, std::clamp(w, 1, kMaxRasterSize), std::clamp(h, 1, kMaxRasterSize), rw, rh);
   if (tracker && tracker->frame != s.frame) {
     tracker->frame = s.frame;
-    if (tracker->w == w && tracker->h == h) {
+    if (tracker->w == rw && tracker->h == rh) {
       ++tracker->stableFrames;
     } else {
-      tracker->w = w;
-      tracker->h = h;
+      tracker->w = rw;
+      tracker->h = rh;
       tracker->stableFrames = 0;
     }
   }
   SizedTexture* best = nullptr;
   float bestScore = 1e9f;
   for (auto& t : rec.sizes) {
-    if (t.w == w && t.h == h) {
+    if (!sprite.vector || (t.w == rw && t.h == rh)) {
       t.lastFrame = s.frame;
-      return {t.texture, t.texW, t.texH};
+      return t.image();
     }
-    // Prefer a larger picture (scaled down stays sharp) of the same shape.
-    float ratio = std::sqrt(static_cast<float>(t.w) * t.h / (static_cast<float>(w) * h));
+    // Prefer a larger picture (scaled down stays sharp).
+    float ratio = std::sqrt(static_cast<float>(t.w) * t.h / (static_cast<float>(rw) * rh));
     float score = ratio >= 1 ? ratio - 1 : (1 / ratio - 1) * 2;
-    if (std::fabs(static_cast<float>(t.w) / t.h - static_cast<float>(w) / h) > 0.05f * w / h) score += 10;
     if (score < bestScore) {
       bestScore = score;
       best = &t;
     }
   }
+  // While the size keeps changing (a scale animation), a near one drawn scaled will do.
   bool animating = tracker && tracker->stableFrames < 2;
   if (best && animating && bestScore < 1.0f) {
     best->lastFrame = s.frame;
-    return {best->texture, best->texW, best->texH};
+    return best->image();
   }
-  // The rasteriser keeps the picture's aspect, so a stretched sprite is rasterised big enough
-  // for its larger scale and drawn scaled down along the other axis.
-  int rw = w, rh = h;
-  if (sprite.width > 0 && sprite.height > 0) {
-    float k = std::max(w / sprite.width, h / sprite.height);
-    rw = std::max(1, static_cast<int>(std::lround(sprite.width * k)));
-    rh = std::max(1, static_cast<int>(std::lround(sprite.height * k)));
+  if (s.prepass) {
+    for (const RasterRequest& r : s.requests)
+      if (r.rec == &rec && r.w == rw && r.h == rh) return {};
+    s.requests.push_back({&sprite, &rec, rw, rh, nullptr, {}});
+    return {};
   }
   SDL_Surface* surf = Rasterise(sprite, rec, rw, rh);
-  if (!surf) return best ? SpriteImage{best->texture, best->texW, best->texH} : SpriteImage{};
-  SizedTexture t{w, h, MakeTexture(surf), s.frame, surf->w, surf->h};
-  SDL_FreeSurface(surf);
-  if (!t.texture) return {};
-  s.textureBytes += static_cast<size_t>(t.texW) * t.texH * 4;
-  s.stats.rasterised++;
-  rec.sizes.push_back(t);
-  return {t.texture, t.w, t.h};
+  if (!surf) {
+    if (!sprite.vector) rec.failed = true;
+    if (!best) return {};
+    best->lastFrame = s.frame;
+    return best->image();
+  }
+  return AddTexture(rec, rw, rh, surf);
+}
+
+constexpr size_t kRasterThreads = 4;
+
+void Renderer::BeginPrepass() {
+  auto& s = S();
+  s.prepass = s.renderer != nullptr;
+  s.requests.clear();
+}
+
+void Renderer::EndPrepass() {
+  auto& s = S();
+  s.prepass = false;
+  if (s.requests.empty()) return;
+  // Up to four pictures at a time (more would hold more finished pictures in memory at once
+  // than they save time); the textures are made here, in order, as they come.
+  const size_t n = s.requests.size();
+  const size_t workers = std::min<size_t>({n - 1, kRasterThreads - 1, std::max(1u, std::thread::hardware_concurrency()) - 1});
+  std::vector<std::atomic<bool>> done(n);
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i; (i = next.fetch_add(1)) < n;) {
+      RasterRequest& r = s.requests[i];
+      r.surface = RasteriseQuietly(*r.sprite, *r.rec, r.w, r.h, r.error);
+      done[i].store(true, std::memory_order_release);
+    }
+  };
+  std::vector<std::thread> pool;
+  for (size_t i = 0; i < workers; ++i) pool.emplace_back(work);
+  work();
+  for (size_t i = 0; i < n; ++i) {
+    while (!done[i].load(std::memory_order_acquire)) std::this_thread::yield();
+    RasterRequest& r = s.requests[i];
+    if (!r.surface) {
+      Log::Error(r.error);
+      if (!r.sprite->vector) r.rec->failed = true;
+      continue;
+    }
+    AddTexture(*r.rec, r.w, r.h, r.surface);
+  }
+  for (auto& t : pool) t.join();
+  s.requests.clear();
+  // The rasteriser's large scratch buffers are free again: hand them back to the system.
+  malloc_trim(0);
 }
 
 SDL_Texture* Renderer::CreateTexture(SDL_Surface* surface) {

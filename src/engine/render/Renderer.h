@@ -79,11 +79,21 @@ class Renderer {
   // A small opaque white texture for plain colour quads.
   static SDL_Texture* WhiteTexture();
 
-  // A sprite rasterised at w x h pixels (SVG), or its picture (PNG). Cached by (sprite, size)
-  // with a budget of texture memory; the least recently drawn go first.
+  // A sprite to be drawn at w x h pixels: an SVG rasterised once per size it rasterises to (a
+  // stretched picture keeps its aspect, so all its widths share one), or a PNG's own picture.
+  // The cache keeps to its budget of texture memory by freeing the least recently drawn; only
+  // the pictures of a single frame may go over it.
   static SpriteImage GetSprite(const Sprite& sprite, int w, int h, SizeTracker* tracker = nullptr);
   static size_t TextureBytes();
   static void SetTextureBudget(size_t bytes);
+  // A prepass: draws nothing, but notes every picture GetSprite lacks; EndPrepass rasterises
+  // them all at once on worker threads, so a screen's first frame costs its largest picture
+  // rather than the sum of them.
+  static void BeginPrepass();
+  static void EndPrepass();
+  // A phone's share of memory for pictures: a few screens' worth at 1080 x 2340.
+  static constexpr size_t kDefaultTextureBudget = size_t(64) << 20;
+  static constexpr int kMaxRasterSize = 4096;
 
   // Textures for other drawing components (text); destroyed with DestroyTexture.
   static SDL_Texture* CreateTexture(SDL_Surface* surface);
@@ -95,7 +105,7 @@ class Renderer {
   struct Stats {
     int drawCalls = 0;
     int triangles = 0;
-    int rasterised = 0;  // sprites rasterised this frame
+    int rasterised = 0;  // pictures rasterised this frame
   };
   static const Stats& FrameStats();
   static int64_t FrameNumber();
