@@ -22,6 +22,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Widgets.h"
 #include "app/GalleryDressup.h"
+#include "app/GalleryGuide.h"
 #include "ui/ControlBinder.h"
 #include "ui/UISwipeArea.h"
 
@@ -87,6 +88,7 @@ void RegisterGalleryComponents() {
   ComponentRegistry::Register<GalleryDraggable>("GalleryDraggable");
   ComponentRegistry::Register<GalleryDropArea>("GalleryDropArea");
   ComponentRegistry::Register<GalleryDressup>("GalleryDressup");
+  ComponentRegistry::Register<GalleryGuide>("GalleryGuide");
   Scenario::AddCommand("expect-number", "expect-number PATH OP N",
                        "the first number the node shows compares so (<, <=, >, >=, ==) with N", ExpectNumber);
 }

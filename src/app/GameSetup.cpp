@@ -19,6 +19,7 @@
 #include "flow/FlowSetup.h"
 #include "sdk/SdkSetup.h"
 #include "flow/Screens.h"
+#include "story/StorySetup.h"
 #include "ui/UiSetup.h"
 #include "util/UtilSetup.h"
 
@@ -34,6 +35,7 @@ void RegisterComponents() {
   pinnet::RegisterCoreComponents();
   pinnet::RegisterDressupComponents();
   pinnet::RegisterDecorationComponents();
+  pinnet::RegisterStoryComponents();
   pinnet::RegisterFlowComponents();
   RegisterGalleryComponents();
 }

@@ -14,10 +14,11 @@
 #include "core/GameManager.h"
 #include "decoration/UIRoom.h"
 #include "dressup/Pinnet.h"
+#include "story/GuideHand.h"
+#include "story/UIGuide.h"
 #include "engine/Log.h"
 #include "engine/Scenario.h"
 #include "engine/Template.h"
-#include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/render/Graphic.h"
 #include "engine/ui/Layout.h"
@@ -71,12 +72,6 @@ void UIHome::Awake() {
   bind(buttonStory, "buttonStory");
   bind(buttonDress, "buttonDress");
   bind(buttonSettings, "buttonSettings");
-  bind(introGuide_, "introGuide");
-  bind(guideCutout_, "guideCutout");
-  bind(guideButtonObject_, "guideButtonObject");
-  bind(guideButtonHandle_, "guideButtonHandle");
-  bind(handIcon_, "handIcon");
-  if (handIcon_) handAngle_ = handIcon_->transform().localEulerAngles.z;
 
   OnClick(buttonBattle, [this] { OnButtonBattleClick(); });
   // Screens that are still to come answer with a notice and leave the player here.
@@ -85,13 +80,12 @@ void UIHome::Awake() {
   OnClick(buttonCoin, [this] { ComingSoon(); });
   OnClick(buttonStory, [this] { ComingSoon(); });
   OnClick(buttonTask, [this] {
-    if (guideHand) guideHand->SetActive(false);
+    if (guideHand) guideHand->gameObject()->SetActive(false);
     ComingSoon();
   });
   OnClick(buttonDailyReward, [this] { ComingSoon(); });
   OnClick(buttonProfile, [this] { ComingSoon(); });
   OnClick(buttonSettings, [this] { ComingSoon(); });
-  OnClick(guideButtonHandle_, [this] { OnGuideHandleClick(); });
 
   avatarToken_ = GameManager::Instance()->onAvatarChanged.Add([this](int32_t id) { OnAvatarChanged(id); });
 }
@@ -127,7 +121,7 @@ void UIHome::Show() {
 }
 
 void UIHome::Hide() {
-  if (guideHand) guideHand->SetActive(false);
+  if (guideHand) guideHand->gameObject()->SetActive(false);
   if (currencyToken_) {
     GameManager::Instance()->onCurrencyChanged.Remove(*currencyToken_);
     currencyToken_.reset();
@@ -259,22 +253,17 @@ void UIHome::TryActiveIntroGuide() {
     return;
   }
   if (!data.guide.battle || data.guide.tasks) return;
-  if (buttonTask) SetHandTouch(buttonTask->transform().position());
+  if (guideHand && buttonTask) guideHand->SetTouch(buttonTask->transform().position());
   data.guide.tasks = true;
   data.MarkDirty();
 }
 
 engine::Routine UIHome::Intro() {
-  if (!introGuide_ || !guideCutout_) {
-    // The step is the player's to take: without its overlay it waits for a later show.
-    engine::Log::Error("UIHome: the intro overlay is missing from the template; the intro step is not shown");
-    co_return;
-  }
   // Shared with the overlay's callback, which may outlive this routine.
   auto clicked = std::make_shared<bool>(false);
   engine::Vector3 position = buttonBattle ? buttonBattle->transform().position() : engine::Vector3{0, 0, 0};
   position.y += kIntroRaise;
-  SetTouchPoint(position, kIntroWindow, [clicked] { *clicked = true; });
+  GameUI::Get<UIGuide>()->SetTouchPoint(position, kIntroWindow, 1, true, [clicked] { *clicked = true; });
   while (!*clicked) co_await engine::NextFrame();
   GameData& data = Data();
   data.guide.intro = true;
@@ -282,67 +271,7 @@ engine::Routine UIHome::Intro() {
   OnButtonBattleClick();
 }
 
-bool UIHome::IntroGuideShown() const { return introGuide_ && introGuide_->activeInHierarchy(); }
-
-void UIHome::SetTouchPoint(engine::Vector3 position, engine::Vector2 size, std::function<void()> click) {
-  if (!introGuide_ || !guideCutout_) return;
-  guideClick_ = std::move(click);
-  guideCutout_->transform().sizeDelta = size;
-  if (guideButtonObject_) guideButtonObject_->SetActive(false);
-  introGuide_->SetActive(true);
-  guideCutout_->transform().SetPosition(position);
-  if (guideFocus_.id) StopRoutine(guideFocus_);
-  guideFocus_ = StartRoutine(Focus());
-}
-
-engine::Routine UIHome::Focus() {
-  // The window zooms in from ten times its size; only then does the tap target answer.
-  guideCutout_->transform().localScale = {10, 10, 1};
-  float elapsed = 0;
-  while (true) {
-    co_await engine::NextFrame();
-    elapsed += engine::Time::deltaTime;
-    if (elapsed >= kIntroZoomTime) break;
-    float a = std::clamp(2 * elapsed, 0.0f, 1.0f);
-    engine::Vector3 s = guideCutout_->transform().localScale;
-    guideCutout_->transform().localScale = {s.x + (1 - s.x) * a, s.y + (1 - s.y) * a, 1};
-  }
-  guideCutout_->transform().localScale = {1, 1, 1};
-  if (guideButtonObject_) guideButtonObject_->SetActive(true);
-}
-
-void UIHome::OnGuideHandleClick() {
-  if (guideButtonObject_) guideButtonObject_->SetActive(false);
-  if (introGuide_) introGuide_->SetActive(false);
-  if (auto click = std::move(guideClick_)) {
-    guideClick_ = nullptr;
-    click();
-  }
-}
-
-void UIHome::SetHandTouch(engine::Vector3 position) {
-  if (!guideHand) return;
-  guideHand->SetActive(true);
-  guideHand->transform().SetPosition(position);
-  if (handRoutine_.id) StopRoutine(handRoutine_);
-  handRoutine_ = StartRoutine(HandTapping());
-}
-
-engine::Routine UIHome::HandTapping() {
-  // A tap: the hand dips towards the point and springs back, once a second.
-  float t = 0;
-  while (guideHand && guideHand->activeInHierarchy()) {
-    t += engine::Time::deltaTime;
-    float phase = t - static_cast<float>(static_cast<int>(t));
-    float dip = phase < 0.3f ? phase / 0.3f : phase < 0.6f ? (0.6f - phase) / 0.3f : 0.0f;
-    if (handIcon_) {
-      float s = 1.0f - 0.12f * dip;
-      handIcon_->transform().localScale = {s, s, 1};
-      handIcon_->transform().localEulerAngles = {0, 0, handAngle_ + 8.0f * dip};
-    }
-    co_await engine::NextFrame();
-  }
-}
+bool UIHome::IntroGuideShown() const { return engine::Routines::IsRunning(introRoutine_) && GameUI::Get<UIGuide>()->IsShown(); }
 
 // ---------------------------------------------------------------- scenario checks
 

@@ -4,7 +4,6 @@
 // other activity. One instance lives for the whole run; each show refreshes it from the saved
 // state. It also runs the first tutorial step: the battle button marked by an overlay.
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 #include "config/Enums.h"
@@ -23,6 +22,7 @@ class Text;
 
 namespace pinnet {
 
+class GuideHand;
 class Pinnet;
 class UIButton;
 class UIRoom;
@@ -36,11 +36,10 @@ class UIHome : public UILayer {
   // the button's centre it sits, in world units.
   static constexpr engine::Vector2 kIntroWindow{250, 100};
   static constexpr float kIntroRaise = 0.02f;
-  static constexpr float kIntroZoomTime = 0.5f;  // seconds before the overlay's tap target answers
 
   // Controls, bound by node name from the screen's template.
   engine::Ref<engine::GameObject> mainLayout;  // buttons and counters; hidden while decorating
-  engine::Ref<engine::GameObject> guideHand;   // the tutorial's pointing hand
+  engine::Ref<GuideHand> guideHand;            // the tutorial's pointing hand
   engine::Ref<engine::Image> avatar;
   engine::Ref<engine::Text> textCoin;
   engine::Ref<engine::Text> textStar;
@@ -91,7 +90,7 @@ class UIHome : public UILayer {
 
   // Whether the screen listens to balance changes now (it does exactly while shown).
   bool ListensToCurrency() const { return currencyToken_.has_value(); }
-  // The intro overlay is up, waiting for the tap on the battle button.
+  // The intro step runs: the overlay waits for the tap on the battle button.
   bool IntroGuideShown() const;
 
  private:
@@ -100,30 +99,12 @@ class UIHome : public UILayer {
   void UpdatePinnet();
   void TryActiveIntroGuide();
   engine::Routine Intro();
-  // The minimal overlay of the intro: a dark screen with a window over `position`, whose tap
-  // target answers once the window has zoomed in.
-  void SetTouchPoint(engine::Vector3 position, engine::Vector2 size, std::function<void()> click);
-  engine::Routine Focus();
-  void OnGuideHandleClick();
-  // The hand's tap hint on one point; it stays until the hand is switched off.
-  void SetHandTouch(engine::Vector3 position);
-  engine::Routine HandTapping();
   void ComingSoon();
 
   engine::Ref<UIRoom> currentRoom_;
   std::optional<engine::EventToken> currencyToken_;
   std::optional<engine::EventToken> avatarToken_;
-  // The intro overlay's parts.
-  engine::Ref<engine::GameObject> introGuide_;
-  engine::Ref<engine::GameObject> guideCutout_;
-  engine::Ref<engine::GameObject> guideButtonObject_;
-  engine::Ref<UIButton> guideButtonHandle_;
-  std::function<void()> guideClick_;
   engine::RoutineHandle introRoutine_{};
-  engine::RoutineHandle guideFocus_{};
-  engine::RoutineHandle handRoutine_{};
-  engine::Ref<engine::GameObject> handIcon_;
-  float handAngle_ = 0;  // the hand picture's authored tilt
 };
 
 // The home screen's scenario checks, for what a player cannot read off a text:

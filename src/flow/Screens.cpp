@@ -8,6 +8,7 @@
 #include "rewards/UIRewardReceived.h"
 #include "services/UIAdBreak.h"
 #include "story/UICutscene.h"
+#include "story/UIGuide.h"
 #include "ui/UILoading.h"
 #include "ui/UIPopupWarning.h"
 #include "ui/UITransition.h"
@@ -48,6 +49,7 @@ void RegisterScreens() {
   Screen<UIPopupDailyReward>();
   Screen<UIRewardReceived>();
   Screen<UIAdBreak>();
+  Screen<UIGuide>();
 }
 
 const std::vector<std::string>& ScreenClassNames() {

@@ -16,6 +16,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Widgets.h"
 #include "home_fixture.h"
+#include "story/GuideHand.h"
+#include "story/UIGuide.h"
 #include "ui/UIButton.h"
 
 using namespace pinnet;
@@ -319,8 +321,9 @@ TEST_F(HomeScreenTest, FreshGameMarksTheBattleButtonAndTheTapStartsTheBattle) {
   home->Show();
   test::RunFrames(1);
   ASSERT_TRUE(home->IntroGuideShown());
-  engine::GameObject* handle = canvas->FindDeep("guideButtonHandle");
-  ASSERT_NE(handle, nullptr);
+  UIGuide* guide = GameUI::Get<UIGuide>();
+  ASSERT_TRUE(guide->buttonHandle);
+  engine::GameObject* handle = guide->buttonHandle->gameObject();
   EXPECT_FALSE(handle->activeInHierarchy()) << "the tap target waits for the window to zoom in";
   Tap(home->buttonBattle->gameObject());
   EXPECT_TRUE(home->IntroGuideShown()) << "the overlay takes the first taps";
@@ -329,7 +332,8 @@ TEST_F(HomeScreenTest, FreshGameMarksTheBattleButtonAndTheTapStartsTheBattle) {
   home->Show();  // shown again meanwhile: still one step, not two
   test::RunFrames(30);
   ASSERT_TRUE(handle->activeInHierarchy());
-  engine::GameObject* window = canvas->FindDeep("guideCutout");
+  engine::GameObject* window = guide->cutout.get();
+  ASSERT_NE(window, nullptr);
   engine::Vector3 target = home->buttonBattle->transform().position();
   EXPECT_NEAR(window->transform().position().x, target.x, 1e-3f);
   EXPECT_NEAR(window->transform().position().y, target.y + UIHome::kIntroRaise, 1e-3f);

@@ -16,6 +16,7 @@
 #include "spine_fixture.h"
 #include "core/UIHome.h"
 #include "story/UICutscene.h"
+#include "story/UIGuide.h"
 #include "ui/GameUI.h"
 #include "engine/audio/AudioClips.h"
 #include "util/AudioManager.h"
@@ -511,8 +512,13 @@ TEST_F(ManagerTest, TheBackKeyClosesTheTopLayerUnlessItIsManualHide) {
   press();
   EXPECT_FALSE(popup->IsShown());
   EXPECT_TRUE(hidden);
-  press();  // only the home screen, which is manual-hide: nothing happens
-  EXPECT_EQ(GameUI::Get(), home);
+  // Left: the home screen and, on a fresh game, the intro overlay over it; both manual-hide,
+  // so nothing happens.
+  UILayer* top = GameUI::Get();
+  ASSERT_TRUE(top == home || dynamic_cast<UIGuide*>(top)) << "an unexpected layer on top";
+  press();
+  EXPECT_EQ(GameUI::Get(), top);
+  EXPECT_TRUE(top->IsActive());
   EXPECT_TRUE(home->IsActive());
 }
 

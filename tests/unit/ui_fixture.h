@@ -1,8 +1,8 @@
 #pragma once
 // A clean world with the presentation, the game's root canvas and the screen framework, on a
-// content folder of its own: the shipped pictures, fonts, sounds and screen templates, plus the
-// test's own layer templates. Layer classes for the rules: a full screen that closes itself, two
-// dimmed pop-ups (one rebuilt on every visit), a fade-less overlay and a curtain.
+// content folder of its own: the shipped pictures, fonts, sounds, screen and widget templates,
+// plus the test's own layer templates. Layer classes for the rules: a full screen that closes
+// itself, two dimmed pop-ups (one rebuilt on every visit), a fade-less overlay and a curtain.
 #include <filesystem>
 #include <string>
 
@@ -58,7 +58,8 @@ class UiTest : public test::PresentationTest {
       fs::create_directory_symlink(assets / shared, content_.path() / shared);
     fs::create_directories(content_.path() / "UI");
     for (const auto& entry : fs::directory_iterator(assets / "UI"))
-      if (entry.path().extension() == ".json") fs::create_symlink(entry.path(), content_.path() / "UI" / entry.path().filename());
+      if (entry.path().extension() == ".json" || entry.is_directory())
+        fs::create_symlink(entry.path(), content_.path() / "UI" / entry.path().filename());
     fs::create_symlink(assets / "ToastBehaviour.json", content_.path() / "ToastBehaviour.json");
     test::WriteFile(content_.path() / "UI/TestScreen.json", LayerTemplate("TestScreen", false));
     test::WriteFile(content_.path() / "UI/TestPopup.json", LayerTemplate("TestPopup", true));

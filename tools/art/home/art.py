@@ -3,9 +3,9 @@
 Paper cut-out style: white edge, one soft plum shadow offset (4, 6), light from the top left.
 """
 
-from common.colour import BUTTER, SHADOW, TEAL, WHITE
-from common.path import circle, ellipse, rrect
-from common.svg import alpha, document, element, path_d
+from common.colour import SHADOW, TEAL, WHITE
+from common.path import circle, ellipse
+from common.svg import document, element, path_d
 
 
 def doll_shadow():
@@ -31,30 +31,10 @@ def plus_badge():
     ])
 
 
-# The tutorial overlay's dim colour and opacity; the window's corners must match it exactly.
-DIM, DIM_OPACITY = "#1E1028", 216 / 255.0
-WINDOW, WINDOW_R, WINDOW_BORDER = 128, 40, 48
-
-
-def guide_window():
-    """Drawn over the tutorial overlay's see-through window (9-sliced to its size): the dim colour
-    in the corners rounds the window off, and a soft light line runs round its edge."""
-    n, r = WINDOW, WINDOW_R
-    return document(n, n, [
-        element("path", [("d", "M0 0H%dV%dH0Z%s" % (n, n, path_d(rrect(0, 0, n, n, r)))), ("fill", DIM),
-                         ("fill-rule", "evenodd"), ("opacity", alpha(DIM_OPACITY))]),
-        element("path", [("d", path_d(rrect(3, 3, n - 6, n - 6, r - 3))), ("fill", "none"), ("stroke", BUTTER),
-                         ("stroke-width", "10"), ("opacity", "0.45")]),
-        element("path", [("d", path_d(rrect(4, 4, n - 8, n - 8, r - 4))), ("fill", "none"), ("stroke", WHITE),
-                         ("stroke-width", "4"), ("opacity", "0.95")]),
-    ])
-
-
 def pictures():
-    return {"doll_shadow": doll_shadow(), "plus_badge": plus_badge(), "guide_window": guide_window()}
+    return {"doll_shadow": doll_shadow(), "plus_badge": plus_badge()}
 
 
 def slices():
-    """9-slice borders [left, bottom, right, top] of the pictures that stretch."""
-    b = WINDOW_BORDER
-    return {"guide_window": [b, b, b, b]}
+    """9-slice borders [left, bottom, right, top] of the pictures that stretch (none yet)."""
+    return {}

@@ -226,32 +226,9 @@ def layout():
 
     nodes.append(node("mainLayout", rect("stretch", (0, 0), (0, 0)), None, main))
 
-    # The tutorial's pointing hand (fingertip at the pivot).
-    nodes.append(node("guideHand", rect("center", (0, 0), (0, 0)), None, [
-        node("handIcon", rect("center", (0, 0), (120, 150), (0.37, 0.97), rotation=[0, 0, -140]),
-             [image("art/ui/hand_pointer")]),
-    ], active=False))
-
-    # The intro step: a dark screen with a window over the battle button and its own tap target.
-    # guideCutout is the window (placed and zoomed by the screen); its "hole" is the mask that
-    # the dark backdrop is cut out of, the glow and the hand sit around it, unclipped.
-    nodes.append(node("introGuide", rect("stretch", (0, 0), (0, 0)), [image(color="#00000000", raycast=True)], [
-        node("guideCutout", rect("center", (0, 0), (250, 100)), None, [
-            node("hole", rect("stretch", (0, 0), (0, 0)), [{"type": "Mask", "showMaskGraphic": False}, image(color="#FFFFFF")], [
-                node("background", rect("center", (0, 0), (6000, 6000)), [image(color=art.DIM + "%02X" % round(art.DIM_OPACITY * 255), cutout=True, raycast=True)]),
-            ]),
-            node("frame", rect("stretch", (0, 0), (0, 0), offsetMin=[-30, -30], offsetMax=[30, 30]),
-                 [image("art/ui/highlight_glow", imageType="sliced", fillCenter=False)]),
-            node("window", rect("stretch", (0, 0), (0, 0)), [image("art/home/guide_window", imageType="sliced")]),
-            node("guideButtonObject", rect("stretch", (0, 0), (0, 0)), None, [
-                node("guideButtonHandle", rect("stretch", (0, 0), (0, 0)), [image(color="#00000000", raycast=True), button()]),
-                node("hand", rect("center", (70, 40), (0, 0)), None, [
-                    node("handIcon", rect("center", (0, 0), (120, 150), (0.37, 0.97), rotation=[0, 0, 155]),
-                         [image("art/ui/hand_pointer")]),
-                ]),
-            ], active=False),
-        ]),
-    ], active=False))
+    # The tutorial's pointing hand, above-left of what it points at, the finger down-right.
+    nodes.append(node("guideHand", rect("center", (0, 0), (0, 0), rotation=[0, 0, -155]),
+                      template="UI/Widgets/GuideHand", active=False))
 
     return node("UIHome", rect("stretch", (0, 0), (0, 0)), [{"type": "UIHome"}], [
         node("context", rect("stretch", (0, 0), (0, 0)), None, nodes),

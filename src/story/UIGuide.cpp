@@ -1,0 +1,80 @@
+#include "story/UIGuide.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/Time.h"
+#include "engine/render/Graphic.h"
+#include "story/GuideHand.h"
+#include "ui/ControlBinder.h"
+#include "ui/UIButton.h"
+
+namespace pinnet {
+
+void UIGuide::Awake() {
+  UILayer::Awake();
+  ControlBinder bind(*this);
+  bind(cutout, "cutout");
+  bind(cutoutImage, "window");
+  bind(background, "background");
+  bind(buttonHandle, "buttonHandle");
+  bind(buttonObject, "buttonObject");
+  bind(hand, "hand");
+  if (buttonHandle) buttonHandle->onClick.Add([this] { OnButtonHandleClick(); });
+}
+
+void UIGuide::SetTouchPoint(engine::Vector3 position, engine::Vector2 size, float ppu, bool focus,
+                            std::function<void()> click) {
+  onClick = std::move(click);
+  if (cutout) cutout->transform().sizeDelta = size;
+  if (engine::Image* image = cutoutImage.get()) {
+    image->SetEnabled(focus);
+    image->pixelsPerUnitMultiplier = ppu;
+  }
+  if (buttonObject) buttonObject->SetActive(false);
+  UILayer::Show();
+  if (focus_.id) StopRoutine(focus_);
+  focus_ = StartRoutine(Focus(position, [this] {
+    if (buttonObject) buttonObject->SetActive(true);
+    if (GuideHand* h = hand.get()) h->SetTouch(h->transform().position());
+  }));
+}
+
+engine::Routine UIGuide::Focus(engine::Vector3 position, std::function<void()> onEnd) {
+  if (!cutout) {
+    // Without its window the overlay cannot show the control; the step still ends in its action.
+    onEnd();
+    co_return;
+  }
+  engine::RectTransform& window = cutout->transform();
+  window.SetPosition(position);
+  if (background) {
+    engine::RectTransform& back = background->transform();
+    back.SetPosition({0, 0, back.position().z});
+  }
+  window.localScale = {kZoomFrom, kZoomFrom, 1};
+  float elapsed = 0;
+  while (true) {
+    co_await engine::NextFrame();
+    elapsed += engine::Time::deltaTime;
+    if (elapsed >= kFocusTime) break;
+    // Each frame a growing share of the way that is left: fast at first, settling on the control.
+    float a = std::clamp(2 * elapsed, 0.0f, 1.0f);
+    engine::Vector3 s = window.localScale;
+    window.localScale = {s.x + (1 - s.x) * a, s.y + (1 - s.y) * a, 1};
+  }
+  onEnd();
+}
+
+void UIGuide::OnButtonHandleClick() {
+  if (buttonObject) buttonObject->SetActive(false);
+  std::function<void()> click = std::move(onClick);
+  onClick = nullptr;
+  // Closed before the action runs, so that an action opening the next step keeps it shown.
+  Hide();
+  if (click) click();
+}
+
+bool UIGuide::Answering() const { return IsShown() && buttonObject && buttonObject->activeInHierarchy(); }
+
+}  // namespace pinnet
