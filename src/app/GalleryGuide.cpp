@@ -86,7 +86,7 @@ void GalleryGuide::Update() {
     }
   }
   if (pinnet::GuideHand* hand = dragHand_.get(); hand && dragReadout_) {
-    int carrying = hand->icon && hand->icon->enabled() ? 1 : 0;
+    int carrying = hand->icon && hand->icon->gameObject()->activeInHierarchy() ? 1 : 0;
     if (carrying != dragShown_) {
       dragShown_ = carrying;
       dragReadout_->SetText(carrying ? "Carrying" : "Put down");

@@ -28,8 +28,9 @@ void GuideHand::Begin() {
   gameObject()->SetActive(true);
 }
 
+// The item's node is switched, not only its image, so that the item is plainly gone.
 void GuideHand::SetIcon(bool on) {
-  if (engine::Image* image = icon.get()) image->SetEnabled(on && image->sprite());
+  if (engine::Image* image = icon.get()) image->gameObject()->SetActive(on && image->sprite());
 }
 
 void GuideHand::SetTouchFX(bool on) {

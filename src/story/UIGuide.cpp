@@ -28,7 +28,8 @@ void UIGuide::SetTouchPoint(engine::Vector3 position, engine::Vector2 size, floa
   onClick = std::move(click);
   if (cutout) cutout->transform().sizeDelta = size;
   if (engine::Image* image = cutoutImage.get()) {
-    image->SetEnabled(focus);
+    // Its node, so that the window's glow goes with it.
+    image->gameObject()->SetActive(focus);
     image->pixelsPerUnitMultiplier = ppu;
   }
   if (buttonObject) buttonObject->SetActive(false);

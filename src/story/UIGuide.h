@@ -26,7 +26,7 @@ class UIGuide : public UILayer {
   static constexpr float kFocusTime = 0.5f;  // seconds before the tap target answers
 
   std::function<void()> onClick;                // the current step's action
-  engine::Ref<engine::Image> cutoutImage;       // the window's picture: drawn only when focused
+  engine::Ref<engine::Image> cutoutImage;       // the window's picture and glow: only when focused
   engine::Ref<engine::GameObject> cutout;       // the focus window, placed and sized per step
   engine::Ref<engine::GameObject> background;   // the dim backdrop, cut open by the window
   engine::Ref<UIButton> buttonHandle;           // the tap target standing in for the control

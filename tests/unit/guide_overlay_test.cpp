@@ -154,7 +154,7 @@ TEST_F(GuideOverlayTest, SizePixelsPerUnitAndFocusComeFromTheStep) {
     Mark(0, c.size, c.ppu, c.focus);
     test::RunFrames(FramesFor(UIGuide::kFocusTime) + 2);
     EXPECT_EQ(guide->cutout->transform().sizeDelta, c.size);
-    EXPECT_EQ(guide->cutoutImage->enabled(), c.focus);
+    EXPECT_EQ(guide->cutoutImage->isActiveAndEnabled(), c.focus);
     EXPECT_FLOAT_EQ(guide->cutoutImage->pixelsPerUnitMultiplier, c.ppu);
     // The target covers the marked rectangle, whatever the window's look.
     engine::Rect r = engine::RectTransformUtility::ScreenRect(guide->buttonHandle->transform());

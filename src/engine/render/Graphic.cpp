@@ -206,8 +206,10 @@ void Image::Draw(const DrawContext& ctx) {
   if (r.width <= 0 || r.height <= 0) return;
   if (ctx.holed) {
     // Everything of the rectangle but the hole: up to four bands around it.
+    // The hole on whole pixels first, so that the bands' shared edges round alike.
     Affine2 inv = ctx.toPixel.Inverse();
-    Vector2 a = inv.Apply({ctx.hole.x0, ctx.hole.y0}), b = inv.Apply({ctx.hole.x1, ctx.hole.y1});
+    Vector2 a = inv.Apply({std::round(ctx.hole.x0), std::round(ctx.hole.y0)});
+    Vector2 b = inv.Apply({std::round(ctx.hole.x1), std::round(ctx.hole.y1)});
     Rect h{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
     float hx0 = std::clamp(h.x, r.x, r.x + r.width), hx1 = std::clamp(h.x + h.width, r.x, r.x + r.width);
     float hy0 = std::clamp(h.y, r.y, r.y + r.height), hy1 = std::clamp(h.y + h.height, r.y, r.y + r.height);

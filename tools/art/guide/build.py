@@ -192,12 +192,15 @@ def window():
 
 
 def window_glow():
-    """A warm halo round the window, over the dim (9-sliced, centre not drawn)."""
-    n = GLOW_SIZE
+    """A warm halo round the window, over the dim (9-sliced, centre not drawn): rings that stop
+    where the window's opening begins, so the opening itself stays untinted."""
+    n, edge = GLOW_SIZE, GLOW_PAD - 16
+    window = rrect(edge, edge, n - 2 * edge, n - 2 * edge, WINDOW_R)
     rings = []
-    for i, opacity in enumerate((0.08, 0.12, 0.17, 0.24)):
-        inset = 4 + 10 * i
-        rings.append(fill(rrect(inset, inset, n - 2 * inset, n - 2 * inset, 60 - 4 * i), GLOW, opacity))
+    for i, opacity in enumerate((0.10, 0.14, 0.20, 0.28)):
+        inset = 1 + 7 * i
+        rings.append('<path d="%s%s" fill="%s" fill-rule="evenodd" opacity="%s"/>' % (
+            rrect(inset, inset, n - 2 * inset, n - 2 * inset, WINDOW_R + edge - inset), window, GLOW, num(opacity)))
     return svg(n, n, rings)
 
 
@@ -311,7 +314,7 @@ def guide_overlay():
     """The overlay. Its content stops every touch (a clear full-screen image under the rest);
     `cutout` is the focus window, placed and zoomed by the code, sized per step; under it `hole`
     is the mask that the dim `background` is cut out of, `window` (the cutout image) rounds the
-    opening off, `glow` warms its surroundings; `buttonObject` holds the tap target standing in
+    opening off and its `glow` warms the surroundings; `buttonObject` holds the tap target standing in
     for the marked control, and the hand pointing at it."""
     dim = DIM + "%02X" % round(DIM_OPACITY * 255)
     cutout = node("cutout", rect("center", (0, 0), (250, 100)), None, [
@@ -319,9 +322,9 @@ def guide_overlay():
             node("background", rect("center", (0, 0), (6000, 6000)),
                  [{"type": "UIImageCutout", "color": dim, "raycastTarget": True}]),
         ]),
-        node("glow", around(WINDOW_PAD + GLOW_PAD - 16),
-             [image("art/guide/window_glow", imageType="sliced", fillCenter=False)]),
-        node("window", around(WINDOW_PAD), [image("art/guide/window", imageType="sliced")]),
+        node("window", around(WINDOW_PAD), [image("art/guide/window", imageType="sliced")], [
+            node("glow", around(GLOW_PAD - 16), [image("art/guide/window_glow", imageType="sliced", fillCenter=False)]),
+        ]),
         node("buttonObject", rect("stretch"), None, [
             node("buttonHandle", rect("stretch"), [image(color=CLEAR, raycast=True), {"type": "UIButton", "transition": "none"}]),
             # Fingertip inside the window's left end (where a button has its icon, not its
