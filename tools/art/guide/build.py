@@ -3,7 +3,7 @@
 assets/UI/UIGuide.json (the overlay) and assets/UI/Widgets/GuideHand.json (the pointing hand a
 screen places among its own nodes).
 
-    python3 tools/art/guide/build.py
+    python3 tools/art/guide/build.py [--out DIR]
 
 Deterministic: the same sources give byte-identical files. One place for the dim colour, so the
 window's rounded corners match the backdrop exactly.
@@ -11,21 +11,24 @@ window's rounded corners match the backdrop exactly.
 Paper cut-out style: flat pastel pieces, a white edge round every piece, one soft plum shadow
 offset down-right, light from the top left. SVG units are reference canvas units, y down.
 """
+import argparse
 import json
-import math
 import os
 import sys
 
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
-ASSETS = os.path.join(ROOT, "assets")
+sys.path.insert(0, os.path.dirname(HERE))
 
-K = 0.5522847498
-SHADOW = "#3B2A4A"
-SKIN, SKIN_SHADE, SKIN_LIGHT = "#FCDCC8", "#F2C1A8", "#FFEDE4"
+from common import output  # noqa: E402
+from common.colour import BUTTER, PINK, SHADOW, SKIN, SKIN_SHADE, WHITE  # noqa: E402
+from common.path import circle, ellipse, rrect  # noqa: E402
+from common.svg import alpha, document, element, path_d  # noqa: E402
+from common.template import image, node, rect  # noqa: E402
+
+SKIN_LIGHT = "#FFEDE4"
 CUFF, CUFF_LIGHT = "#C9B4F2", "#E2D6FA"
-GLOW = "#FFE49A"
+GLOW = BUTTER
 
 # The backdrop: a soft plum dim, light enough that the screen behind stays readable.
 DIM, DIM_OPACITY = "#2B1A3A", 0.70
@@ -40,104 +43,32 @@ HAND_W, HAND_H = 150, 196
 FINGERTIP = (56, 8)
 
 
-# ---------------------------------------------------------------- geometry
+# ---------------------------------------------------------------- pieces
 
-def num(v):
-    s = "%.2f" % v
-    s = s.rstrip("0").rstrip(".")
-    return "0" if s in ("-0", "") else s
-
-
-class Path:
-    """A path of absolute cubic segments; points pass through an optional affine map."""
-
-    def __init__(self, xf=None):
-        self.parts = []
-        self.xf = xf or (lambda p: p)
-
-    def _p(self, x, y):
-        x, y = self.xf((x, y))
-        return "%s %s" % (num(x), num(y))
-
-    def M(self, x, y):
-        self.parts.append("M" + self._p(x, y))
-        return self
-
-    def L(self, x, y):
-        self.parts.append("L" + self._p(x, y))
-        return self
-
-    def C(self, x1, y1, x2, y2, x, y):
-        self.parts.append("C%s %s %s" % (self._p(x1, y1), self._p(x2, y2), self._p(x, y)))
-        return self
-
-    def Z(self):
-        self.parts.append("Z")
-        return self
-
-    def d(self):
-        return "".join(self.parts)
+def fill(shape, color, opacity=None, rule=None):
+    d = shape if isinstance(shape, str) else path_d(shape)
+    return element("path", [("d", d), ("fill", color), ("fill-rule", rule),
+                            ("opacity", alpha(opacity) if opacity is not None else None)])
 
 
-def rotate_about(cx, cy, degrees):
-    a = math.radians(degrees)
-    c, s = math.cos(a), math.sin(a)
-    return lambda p: (cx + (p[0] - cx) * c - (p[1] - cy) * s, cy + (p[0] - cx) * s + (p[1] - cy) * c)
-
-
-def shift(dx, dy):
-    return lambda p: (p[0] + dx, p[1] + dy)
-
-
-def rrect(x, y, w, h, r, xf=None):
-    """A rounded rectangle, clockwise on screen (y down), so unions fill under nonzero."""
-    r = min(r, w / 2, h / 2)
-    k = K * r
-    p = Path(xf)
-    p.M(x + r, y).L(x + w - r, y).C(x + w - r + k, y, x + w, y + r - k, x + w, y + r)
-    p.L(x + w, y + h - r).C(x + w, y + h - r + k, x + w - r + k, y + h, x + w - r, y + h)
-    p.L(x + r, y + h).C(x + r - k, y + h, x, y + h - r + k, x, y + h - r)
-    p.L(x, y + r).C(x, y + r - k, x + r - k, y, x + r, y).Z()
-    return p.d()
-
-
-def ellipse(cx, cy, rx, ry, xf=None):
-    kx, ky = K * rx, K * ry
-    p = Path(xf)
-    p.M(cx + rx, cy).C(cx + rx, cy + ky, cx + kx, cy + ry, cx, cy + ry)
-    p.C(cx - kx, cy + ry, cx - rx, cy + ky, cx - rx, cy)
-    p.C(cx - rx, cy - ky, cx - kx, cy - ry, cx, cy - ry)
-    p.C(cx + kx, cy - ry, cx + rx, cy - ky, cx + rx, cy).Z()
-    return p.d()
-
-
-def svg(w, h, body):
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n' % (w, h, w, h)
-            + "\n".join(body) + "\n</svg>\n")
-
-
-def fill(d, color, opacity=None, extra=""):
-    o = ' opacity="%s"' % num(opacity) if opacity is not None else ""
-    return '<path d="%s" fill="%s"%s%s/>' % (d, color, o, extra)
-
-
-def stroke(d, color, width, opacity=None):
-    o = ' opacity="%s"' % num(opacity) if opacity is not None else ""
-    return ('<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" '
-            'stroke-linejoin="round"%s/>' % (d, color, num(width), o))
+def stroke(shape, color, width, opacity=None):
+    d = shape if isinstance(shape, str) else path_d(shape)
+    return element("path", [("d", d), ("fill", "none"), ("stroke", color), ("stroke-width", "%g" % width),
+                            ("stroke-linecap", "round"), ("stroke-linejoin", "round"),
+                            ("opacity", alpha(opacity) if opacity is not None else None)])
 
 
 def sticker(pieces, outline=12, offset=(5, 7), shadow_opacity=0.16):
-    """Pieces [(shape builder xf -> d, colour)] as one paper cut-out: the shadow of the whole
-    outline once (one path, so overlaps do not darken), the white edge, then the fills."""
-    whole = "".join(shape(None) for shape, _ in pieces)
-    shadow = "".join(shape(shift(*offset)) for shape, _ in pieces)
+    """Pieces [(path, colour)] as one paper cut-out: the shadow of the whole outline once (one
+    path, so overlaps do not darken), the white edge, then the fills."""
+    whole = "".join(path_d(shape) for shape, _ in pieces)
+    shadow = "".join(path_d(shape.move(*offset)) for shape, _ in pieces)
     out = [
-        '<path d="%s" fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round" opacity="%s"/>' % (
-            shadow, SHADOW, SHADOW, num(outline), num(shadow_opacity)),
-        stroke(whole, "#FFFFFF", outline),
+        element("path", [("d", shadow), ("fill", SHADOW), ("stroke", SHADOW), ("stroke-width", "%g" % outline),
+                         ("stroke-linejoin", "round"), ("opacity", alpha(shadow_opacity))]),
+        stroke(whole, WHITE, outline),
     ]
-    out += [fill(shape(None), colour) for shape, colour in pieces]
+    out += [fill(shape, colour) for shape, colour in pieces]
     return out
 
 
@@ -146,36 +77,34 @@ def sticker(pieces, outline=12, offset=(5, 7), shadow_opacity=0.16):
 def hand():
     """A pointing hand, finger straight up, fingertip at FINGERTIP; a lavender cuff below."""
     tip_x, tip_y = FINGERTIP
-    finger = lambda xf: rrect(tip_x - 14, tip_y, 28, 98, 14, xf)
-    palm = lambda xf: rrect(30, 76, 96, 92, 34, xf)
-    knuckles = [lambda xf, c=c: ellipse(c[0], c[1], c[2], c[2], xf) for c in ((86, 86, 15), (106, 92, 14), (120, 106, 12))]
-    thumb = lambda xf: ellipse(28, 118, 14, 25, rotate_about(28, 118, -38) if xf is None else
-                               (lambda p: xf(rotate_about(28, 118, -38)(p))))
-    cuff_turn = rotate_about(80, 174, -6)
-    cuff = lambda xf: rrect(36, 158, 90, 32, 10, cuff_turn if xf is None else (lambda p: xf(cuff_turn(p))))
+    finger = rrect(tip_x - 14, tip_y, 28, 98, 14)
+    palm = rrect(30, 76, 96, 92, 34)
+    knuckles = [circle(x, y, r) for x, y, r in ((86, 86, 15), (106, 92, 14), (120, 106, 12))]
+    thumb = ellipse(28, 118, 14, 25, rot=-38)
+    cuff = rrect(36, 158, 90, 32, 10).rotate(-6, 80, 174)
     body = sticker([(palm, SKIN)] + [(k, SKIN) for k in knuckles] + [(thumb, SKIN), (finger, SKIN), (cuff, CUFF)])
     body += [
-        # Shade on the lower right of the fist, light on the fingertip's nail.
+        # Shade along the lower right of the fist, light on the fingertip's nail.
         fill("M125 112C128 138 118 160 90 168C110 154 118 136 117 112Z", SKIN_SHADE),
         fill(rrect(tip_x - 8, tip_y + 6, 16, 16, 8), SKIN_LIGHT),
         stroke("M76 98C80 106 80 114 76 120", SKIN_SHADE, 4),
         stroke("M96 100C100 108 100 116 96 124", SKIN_SHADE, 4),
         stroke("M116 110C119 116 119 122 116 128", SKIN_SHADE, 4),
-        stroke("M%s 66C%s 69 %s 69 %s 66" % (num(tip_x - 8), num(tip_x - 3), num(tip_x + 3), num(tip_x + 8)), SKIN_SHADE, 3.5),
+        stroke("M%d 66C%d 69 %d 69 %d 66" % (tip_x - 8, tip_x - 3, tip_x + 3, tip_x + 8), SKIN_SHADE, 3.5),
         # The cuff's band catches the light.
-        fill(rrect(40, 163, 82, 9, 4, cuff_turn), CUFF_LIGHT),
+        fill(rrect(40, 163, 82, 9, 4).rotate(-6, 80, 174), CUFF_LIGHT),
     ]
-    return svg(HAND_W, HAND_H, body)
+    return document(HAND_W, HAND_H, body)
 
 
 def ripple():
     """The tap ripple: a warm soft disc inside a white ring with a pink edge (scaled and faded
     by the hand's animator)."""
-    n, c = 160, 80
-    return svg(n, n, [
-        fill(ellipse(c, c, 56, 56), GLOW, 0.45),
-        stroke(ellipse(c, c, 66, 66), "#F7A8C4", 12, 0.6),
-        stroke(ellipse(c, c, 66, 66), "#FFFFFF", 7),
+    c = 80
+    return document(160, 160, [
+        fill(circle(c, c, 56), GLOW, 0.45),
+        stroke(circle(c, c, 66), PINK, 12, 0.6),
+        stroke(circle(c, c, 66), WHITE, 7),
     ])
 
 
@@ -183,11 +112,10 @@ def window():
     """Drawn over the overlay's see-through opening (9-sliced to its size): the dim colour in
     the corners rounds the opening off, and a soft light line runs round its edge."""
     n, r = WINDOW, WINDOW_R
-    return svg(n, n, [
-        '<path d="M0 0H%dV%dH0Z%s" fill="%s" fill-rule="evenodd" opacity="%s"/>' % (
-            n, n, rrect(0, 0, n, n, r), DIM, num(DIM_OPACITY)),
+    return document(n, n, [
+        fill("M0 0H%dV%dH0Z%s" % (n, n, path_d(rrect(0, 0, n, n, r))), DIM, DIM_OPACITY, rule="evenodd"),
         stroke(rrect(3, 3, n - 6, n - 6, r - 3), GLOW, 8, 0.5),
-        stroke(rrect(4, 4, n - 8, n - 8, r - 4), "#FFFFFF", 4, 0.95),
+        stroke(rrect(4, 4, n - 8, n - 8, r - 4), WHITE, 4, 0.95),
     ])
 
 
@@ -195,13 +123,13 @@ def window_glow():
     """A warm halo round the window, over the dim (9-sliced, centre not drawn): rings that stop
     where the window's opening begins, so the opening itself stays untinted."""
     n, edge = GLOW_SIZE, GLOW_PAD - 16
-    window = rrect(edge, edge, n - 2 * edge, n - 2 * edge, WINDOW_R)
+    opening = path_d(rrect(edge, edge, n - 2 * edge, n - 2 * edge, WINDOW_R))
     rings = []
     for i, opacity in enumerate((0.10, 0.14, 0.20, 0.28)):
         inset = 1 + 7 * i
-        rings.append('<path d="%s%s" fill="%s" fill-rule="evenodd" opacity="%s"/>' % (
-            rrect(inset, inset, n - 2 * inset, n - 2 * inset, WINDOW_R + edge - inset), window, GLOW, num(opacity)))
-    return svg(n, n, rings)
+        ring = path_d(rrect(inset, inset, n - 2 * inset, n - 2 * inset, WINDOW_R + edge - inset)) + opening
+        rings.append(fill(ring, GLOW, opacity, rule="evenodd"))
+    return document(n, n, rings)
 
 
 def pictures():
@@ -214,43 +142,9 @@ def slices():
 
 # ---------------------------------------------------------------- templates
 
-def rect(anchor="center", pos=(0, 0), size=(0, 0), pivot=None, **extra):
-    r = {"anchor": anchor, "pos": list(pos), "size": list(size)}
-    if pivot:
-        r["pivot"] = list(pivot)
-    r.update(extra)
-    return r
-
-
 def around(pad):
     """Stretched over the parent, `pad` units beyond each edge."""
     return rect("stretch", offsetMin=[-pad, -pad], offsetMax=[pad, pad])
-
-
-def node(name, r=None, components=None, children=None, active=True, template=None):
-    n = {"name": name}
-    if template:
-        n["template"] = template
-    if not active:
-        n["active"] = False
-    if r is not None:
-        n["rect"] = r
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    return n
-
-
-def image(sprite=None, color=None, raycast=False, **extra):
-    c = {"type": "Image"}
-    if sprite:
-        c["sprite"] = sprite
-    if color:
-        c["color"] = color
-    c["raycastTarget"] = raycast
-    c.update(extra)
-    return c
 
 
 CLEAR = "#FFFFFF00"
@@ -339,23 +233,17 @@ def guide_overlay():
 
 # ---------------------------------------------------------------- output
 
-def write(path, data):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    old = None
-    if os.path.exists(path):
-        with open(path, encoding="utf-8") as f:
-            old = f.read()
-    if old != data:
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(data)
-
-
 def main():
+    ap = argparse.ArgumentParser(description="Writes the tutorial overlay's and hand's templates and pictures.")
+    output.add_arguments(ap)
+    out = output.from_args(ap.parse_args())
     for name, picture in pictures().items():
-        write(os.path.join(ASSETS, "art", "guide", name + ".svg"), picture)
-    write(os.path.join(ASSETS, "art", "guide", "slices.json"), json.dumps(slices(), indent=2) + "\n")
-    write(os.path.join(ASSETS, "UI", "UIGuide.json"), json.dumps(guide_overlay(), indent=1) + "\n")
-    write(os.path.join(ASSETS, "UI", "Widgets", "GuideHand.json"), json.dumps(guide_hand(), indent=1) + "\n")
+        out.write("art/guide/%s.svg" % name, picture)
+    out.write("art/guide/slices.json", json.dumps(slices(), indent=2) + "\n")
+    out.prune("art/guide", r".*\.(svg|json)")
+    out.write("UI/UIGuide.json", json.dumps(guide_overlay(), indent=1) + "\n")
+    out.write("UI/Widgets/GuideHand.json", json.dumps(guide_hand(), indent=1) + "\n")
+    out.finish()
     return 0
 
 

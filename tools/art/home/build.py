@@ -24,6 +24,7 @@ sys.path.insert(1, os.path.dirname(HERE))
 
 import art  # noqa: E402
 from common import output  # noqa: E402
+from common.template import image, node, rect  # noqa: E402
 
 PLUM = "#4A2C5E"
 WHITE = "#FFFFFF"
@@ -38,38 +39,6 @@ LABEL_SIZE = 28
 
 
 # ---------------------------------------------------------------- node helpers
-
-def rect(anchor="center", pos=(0, 0), size=(0, 0), pivot=(0.5, 0.5), **extra):
-    r = {"anchor": anchor, "pivot": list(pivot), "pos": list(pos), "size": list(size)}
-    r.update(extra)
-    return r
-
-
-def node(name, r=None, components=None, children=None, active=True, template=None):
-    n = {"name": name}
-    if template:
-        n["template"] = template
-    if not active:
-        n["active"] = False
-    if r is not None:
-        n["rect"] = r
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    return n
-
-
-def image(sprite=None, color=None, raycast=False, **extra):
-    c = {"type": "Image"}
-    if sprite:
-        c["sprite"] = sprite
-    if color:
-        c["color"] = color
-    c["raycastTarget"] = raycast
-    c.update(extra)
-    return c
-
 
 def text(value, size, color=PLUM, font="Bold", align="center", outline=None, **extra):
     c = {"type": "Text", "text": value, "font": font, "fontSize": size, "alignment": align, "color": color,
