@@ -48,10 +48,11 @@ void GalleryGuide::Awake() {
   });
   OnClick(bind, "buttonThree", [this] { Walk(3); });
   OnClick(bind, "buttonOne", [this] { Walk(1); });
-  OnClick(bind, "buttonBack", [this] {
-    if (pinnet::UIGuide* guide = guide_.get(); guide && guide->IsShown()) guide->Hide();
-    gameObject()->SetActive(false);
-  });
+}
+
+// Turned away from: no step is left waiting on a page that is not shown.
+void GalleryGuide::OnDisable() {
+  if (pinnet::UIGuide* guide = guide_.get(); guide && guide->IsShown()) guide->Hide();
 }
 
 // The hints start whenever the page opens (closing it switches the hands off with it).

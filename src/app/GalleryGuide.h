@@ -1,8 +1,8 @@
 #pragma once
-// The gallery's tutorial page (GALLERY/GalleryGuide, opened from the gallery's header): the
-// overlay marking a button, whose tap target then runs the button's action, and the hand's
-// hints, a tap in place, a walk over three points (or one) and a drag carrying an item. What
-// the hand does shows in the readouts, so a player or a script can follow it.
+// The gallery's tutorial page (GALLERY/GalleryGuide, its third page): the overlay marking a
+// button, whose tap target then runs the button's action, and the hand's hints, a tap in
+// place, a walk over three points (or one) and a drag carrying an item. What the hand does
+// shows in the readouts, so a player or a script can follow it.
 #include <vector>
 
 #include "engine/Object.h"
@@ -23,6 +23,7 @@ class GalleryGuide : public engine::Component {
  public:
   void Awake() override;
   void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
 
  private:
