@@ -122,6 +122,12 @@ void UIHome::Show() {
 
 void UIHome::Hide() {
   if (guideHand) guideHand->gameObject()->SetActive(false);
+  // The intro marks a control of this screen: it goes with the screen and starts again at the
+  // next show, while its flag is still false.
+  if (IntroGuideShown()) {
+    StopRoutine(introRoutine_);
+    GameUI::Get<UIGuide>()->Hide();
+  }
   if (currencyToken_) {
     GameManager::Instance()->onCurrencyChanged.Remove(*currencyToken_);
     currencyToken_.reset();

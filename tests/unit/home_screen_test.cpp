@@ -329,7 +329,9 @@ TEST_F(HomeScreenTest, FreshGameMarksTheBattleButtonAndTheTapStartsTheBattle) {
   EXPECT_TRUE(home->IntroGuideShown()) << "the overlay takes the first taps";
   EXPECT_FALSE(gm->gameData().guide.intro);
   home->Hide();
+  EXPECT_FALSE(guide->IsShown()) << "the overlay goes with the screen it marks";
   home->Show();  // shown again meanwhile: still one step, not two
+  EXPECT_TRUE(guide->IsShown());
   test::RunFrames(30);
   ASSERT_TRUE(handle->activeInHierarchy());
   engine::GameObject* window = guide->cutout.get();
