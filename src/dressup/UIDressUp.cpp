@@ -25,6 +25,8 @@
 #include "engine/render/Particles.h"
 #include "engine/ui/ScrollRect.h"
 #include "services/Analytics.h"
+#include "story/GuideHand.h"
+#include "story/UIGuide.h"
 #include "ui/ControlBinder.h"
 #include "ui/GameUI.h"
 #include "ui/Toast.h"
@@ -88,6 +90,7 @@ void UIDressUp::Awake() {
   bind(buttonPreview, "buttonPreview");
   bind(buttonSubmit, "buttonSubmit");
   bind(dropArea, "dropArea");
+  bind(guideHand, "guideHand");
   bind(taskbar, "taskbar");
   bind(selection, "selection");
   bind(buttonTabDress, "buttonTabDress");
@@ -438,9 +441,118 @@ void UIDressUp::OnButtonExitClick() {
   });
 }
 
-void UIDressUp::HideGuideHand() {}
+void UIDressUp::HideGuideHand() {
+  if (GuideHand* hand = guideHand.get()) hand->gameObject()->SetActive(false);
+}
 
-engine::Routine UIDressUp::Guide() { co_return; }
+namespace {
+// The middle of a control, whatever its pivot.
+engine::Vector3 CenterOf(const engine::RectTransform& t) {
+  engine::Vector3 c[4];
+  t.GetWorldCorners(c);
+  return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2, c[0].z};
+}
+
+// The world position of element `index` of a list of views, if that element is shown.
+template <class T>
+std::optional<engine::Vector3> PositionOf(const std::vector<T*>& list, size_t index) {
+  if (index >= list.size() || !list[index]->gameObject()->activeInHierarchy()) return std::nullopt;
+  return CenterOf(list[index]->transform());
+}
+}  // namespace
+
+// The hand drags the icon of the second button of the current list from its button `index`
+// to the doll's slot of `type`.
+void UIDressUp::HandDrag(size_t index, int32_t type) {
+  GuideHand* hand = guideHand.get();
+  Pinnet* doll = pinnet.get();
+  std::vector<UIButtonItem*>& list = CurrentList();
+  std::optional<engine::Vector3> from = PositionOf(list, index);
+  if (!hand || !doll || !from) {
+    engine::Log::Error("UIDressUp: the guided visit cannot point at item button " + std::to_string(index + 1));
+    return;
+  }
+  const SlotBase* slot = currentMode == Modes::MakeUp ? static_cast<const SlotBase*>(doll->GetSlot(static_cast<MakeUps>(type)))
+                                                      : static_cast<const SlotBase*>(doll->GetSlot(static_cast<Outfits>(type)));
+  engine::Vector3 to = slot ? slot->position() : doll->BodyPosition();
+  hand->gameObject()->SetActive(true);
+  hand->SetDrag(*from, to, list.size() > 1 ? list[1]->GetItemIcon() : nullptr);
+}
+
+bool UIDressUp::SlotFilled(int32_t type) const {
+  const Pinnet* doll = pinnet.get();
+  if (!doll) return true;  // nothing to wait for
+  if (currentMode == Modes::MakeUp) {
+    SlotMakeUp* slot = doll->GetSlot(static_cast<MakeUps>(type));
+    return !slot || !slot->IsEmpty();
+  }
+  SlotOutfit* slot = doll->GetSlot(static_cast<Outfits>(type));
+  return !slot || !slot->IsEmpty();
+}
+
+// One step of the guided visit: the overlay's window on `position`, the player's tap, `task`.
+engine::Routine UIDressUp::GuideStep(engine::Vector3 position, engine::Vector2 size, float ppu, std::function<void()> task) {
+  UIGuide* guide = GameUI::Get<UIGuide>();
+  if (!guide) {
+    if (task) task();
+    co_return;
+  }
+  auto tapped = std::make_shared<bool>(false);
+  guide->SetTouchPoint(position, size, ppu, false, [tapped] { *tapped = true; });
+  while (!*tapped) co_await engine::NextFrame();
+  if (task) task();
+}
+
+engine::Routine UIDressUp::Guide() {
+  // 1. The type row stays put for this visit.
+  if (engine::ScrollRect* types = scrollRectTypes.get()) types->horizontal = false;
+  co_await engine::NextFrame();
+  // 2. Hair.
+  HandDrag(2, ToInt(Outfits::Hair));
+  while (!SlotFilled(ToInt(Outfits::Hair))) co_await engine::NextFrame();
+  // 3, 4. The dress.
+  if (auto at = PositionOf(buttonTypes, 3))
+    co_await GuideStep(*at, kGuideTypeSize, kGuideTypePpu, [this] { UpdateType(ToInt(Outfits::Dress)); });
+  co_await engine::NextFrame();
+  HandDrag(3, ToInt(Outfits::Dress));
+  while (!SlotFilled(ToInt(Outfits::Dress))) co_await engine::NextFrame();
+  // 5. The type row slides to bring the shoes into view.
+  engine::ScrollRect* types = scrollRectTypes.get();
+  if (types && types->content() && buttonTypes.size() > 5) {
+    engine::RectTransform* content = types->content();
+    engine::Vector2 start = content->anchoredPosition;
+    engine::Vector2 end = GameExtensions::GetSnapPositionIntoView(*types, buttonTypes[5]->transform());
+    for (float elapsed = 0; elapsed < kGuideSlideTime; elapsed += engine::Time::deltaTime) {
+      float t = elapsed / kGuideSlideTime;
+      content->anchoredPosition = start + (end - start) * t;
+      co_await engine::NextFrame();
+    }
+  }
+  // 6, 7. The shoes.
+  if (auto at = PositionOf(buttonTypes, 5))
+    co_await GuideStep(*at, kGuideTypeSize, kGuideTypePpu, [this] { UpdateType(ToInt(Outfits::Shoes)); });
+  co_await engine::NextFrame();
+  HandDrag(1, ToInt(Outfits::Shoes));
+  while (!SlotFilled(ToInt(Outfits::Shoes))) co_await engine::NextFrame();
+  // 8, 9. Make-up: the eyes.
+  if (UIButtonTab* tab = buttonTabMakeup.get())
+    co_await GuideStep(tab->Position(), kGuideTabSize, kGuideTypePpu, [this] { SetMode(Modes::MakeUp); });
+  co_await engine::Seconds(kGuideModeWait);
+  HandDrag(2, ToInt(MakeUps::Eyes));
+  while (!SlotFilled(ToInt(MakeUps::Eyes))) co_await engine::NextFrame();
+  // 10, 11. The lips.
+  if (auto at = PositionOf(buttonTypes, 1))
+    co_await GuideStep(*at, kGuideTypeSize, kGuideTypePpu, [this] { UpdateType(ToInt(MakeUps::Lip)); });
+  co_await engine::NextFrame();
+  HandDrag(2, ToInt(MakeUps::Lip));
+  while (!SlotFilled(ToInt(MakeUps::Lip))) co_await engine::NextFrame();
+  HideGuideHand();
+  // 12. The preview, 13. submit.
+  if (UIButton* b = buttonPreview.get())
+    co_await GuideStep(CenterOf(b->transform()), kGuidePreviewSize, kGuidePreviewPpu, [this] { SwitchLayout(true); });
+  if (UIButton* b = buttonSubmit.get())
+    co_await GuideStep(CenterOf(b->transform()), kGuideSubmitSize, kGuideSubmitPpu, [this] { OnButtonSubmitClick(); });
+}
 
 // ---------------------------------------------------------------- scenario checks
 

@@ -6,6 +6,7 @@
 // What the doll wears is not saved (she starts bare each visit); ownership is. On the very
 // first visit a guided sequence leads through hair, dress, shoes, eyes, lips, preview, submit.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,7 @@ class Text;
 
 namespace pinnet {
 
+class GuideHand;
 class Pinnet;
 class UIButton;
 class UIButtonItem;
@@ -48,6 +50,12 @@ class UIDressUp : public UILayer {
   static constexpr float kTallScreenEdge = 60;  // kept clear of a tall screen's gesture bar
   static constexpr float kSubmitOverlap = 14;   // how far the submit button sinks into the bar
   static constexpr float kSubmitLift = 60;      // its height above the bottom in the preview
+  // The guided visit's windows (canvas units) with their pictures' pixels-per-unit multipliers.
+  static constexpr engine::Vector2 kGuideTypeSize{110, 110}, kGuideTabSize{160, 70}, kGuidePreviewSize{165, 70},
+      kGuideSubmitSize{220, 90};
+  static constexpr float kGuideTypePpu = 5, kGuidePreviewPpu = 4, kGuideSubmitPpu = 3;
+  static constexpr float kGuideSlideTime = 0.25f;  // the type row's slide to the shoes
+  static constexpr float kGuideModeWait = 0.25f;
   // Doll framings (the preview's presets): the whole look, the preview, the face.
   static constexpr int32_t kFrameOutfit = 0, kFramePreview = 1, kFrameFace = 2;
 
@@ -72,6 +80,7 @@ class UIDressUp : public UILayer {
   engine::Ref<UIButton> buttonPreview;
   engine::Ref<UIButton> buttonSubmit;
   engine::Ref<UIDropArea> dropArea;
+  engine::Ref<GuideHand> guideHand;
   engine::Ref<engine::GameObject> taskbar;
   engine::Ref<engine::GameObject> selection;
   engine::Ref<UIButtonTab> buttonTabDress;
@@ -127,6 +136,9 @@ class UIDressUp : public UILayer {
   void RecordOwned(const ItemBase& row);
   void SetSelection(engine::GameObject* parent);
   engine::Routine Guide();
+  engine::Routine GuideStep(engine::Vector3 position, engine::Vector2 size, float ppu, std::function<void()> task);
+  void HandDrag(size_t index, int32_t type);
+  bool SlotFilled(int32_t type) const;
   void HideGuideHand();
 
   std::optional<engine::EventToken> currencyToken_;
