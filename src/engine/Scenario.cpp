@@ -321,7 +321,6 @@ void Scenario::AddCommand(const std::string& name, const std::string& usage, con
   s.commands.push_back({name, usage, description, std::move(command)});
 }
 
-void Scenario::AddCommand(const std::string& name, Command command) { AddCommand(name, name, "", std::move(command)); }
 
 std::vector<Scenario::Entry> Scenario::Commands() { return S().commands; }
 

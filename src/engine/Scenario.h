@@ -42,8 +42,6 @@ class Scenario {
   // Adds a command, or replaces the one of that name (so registering twice is harmless).
   static void AddCommand(const std::string& name, const std::string& usage, const std::string& description,
                          Command command);
-  // To be removed once the game's commands say their usage: the usage is the name alone.
-  static void AddCommand(const std::string& name, Command command);
   // Every command: the built-in ones first, then the added ones in the order they were first added.
   static std::vector<Entry> Commands();
 

@@ -80,14 +80,11 @@ TEST(ScenarioCommands, OneTableOfBuiltInAndAddedCommandsInAStableOrder) {
   EXPECT_EQ(before[2].usage, "tap PATH");
 
   Scenario::AddCommand("test-first", "test-first N", "the first test command", [](const Args&) { return std::string(); });
-  Scenario::AddCommand("test-second", [](const Args&) { return std::string(); });
+  Scenario::AddCommand("test-second", "test-second", "the second test command", [](const Args&) { return std::string(); });
   std::vector<std::string> names = Names();
   ASSERT_EQ(names.size(), before.size() + 2);
   EXPECT_EQ(names[names.size() - 2], "test-first");
   EXPECT_EQ(names.back(), "test-second");
-  Scenario::Entry second = Scenario::Commands().back();
-  EXPECT_EQ(second.usage, "test-second") << "the old form's usage is the name alone";
-  EXPECT_EQ(second.description, "");
 
   // Registering again replaces the entry where it stands.
   Scenario::AddCommand("test-first", "test-first N M", "replaced", [](const Args&) { return std::string("replaced"); });
