@@ -29,8 +29,9 @@ TEST(RewardsShares, EveryBurstAddsExactlyItsTotalAndEachPieceMovesTheCounter) {
     EXPECT_EQ(std::accumulate(shares.begin(), shares.end(), int64_t{0}), c.total);
     auto [lo, hi] = std::minmax_element(shares.begin(), shares.end());
     EXPECT_LE(int64_t{*hi} - *lo, 1) << "shares as even as whole numbers allow";
-    if (c.total != 0)
+    if (c.total != 0) {
       for (int32_t s : shares) EXPECT_NE(s, 0) << "a piece that adds nothing";
+    }
   }
 }
 

@@ -42,13 +42,13 @@ TEST_F(PopupTest, CardsShowIconsAmountsAndThumbnailsThenCloseAfterTwoSeconds) {
     const char* picture;
     const char* text;
   };
-  const Want want[] = {{"UI", "Icon_Coin", "250"}, {"UI", "Icon_Star", ""}, {"Thumbnail_Outfit", "Top_12"}, {"UI", "Icon_AdBlock", "1"}};
+  const Want want[] = {{"UI", "Icon_Coin", "250"}, {"UI", "Icon_Star", ""}, {"Thumbnail_Outfit", "Top_12", ""}, {"UI", "Icon_AdBlock", "1"}};
   for (size_t i = 0; i < 4; ++i) {
     SCOPED_TRACE(want[i].picture);
     auto picture = Picture(want[i].list, want[i].picture);
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(cards[i]->itemIcon->sprite(), picture);
-    EXPECT_EQ(cards[i]->textValue->text(), want[i].text ? want[i].text : "");
+    EXPECT_EQ(cards[i]->textValue->text(), want[i].text);
   }
   // Four cards pop in 0.2 s apart; the list then stays 2 s.
   RunSeconds(0.8 + 2 - 0.1);
