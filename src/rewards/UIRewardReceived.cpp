@@ -255,6 +255,10 @@ std::string RewardCommand(const Args& args) {
 
 }  // namespace
 
-void RegisterRewardCommands() { engine::Scenario::AddCommand("reward", RewardCommand); }
+void RegisterRewardCommands() {
+  engine::Scenario::AddCommand(
+      "reward", "reward give NAME VALUE ...|free-coin|tween NAME PIECES TOTAL|unboxing|pieces N|watch PATH|climbed FROM TO N",
+      "books and presents rewards, or checks the pieces in flight and how a watched counter climbed", RewardCommand);
+}
 
 }  // namespace pinnet
