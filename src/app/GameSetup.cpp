@@ -19,6 +19,7 @@
 #include "flow/FlowSetup.h"
 #include "sdk/SdkSetup.h"
 #include "flow/Screens.h"
+#include "rewards/RewardsSetup.h"
 #include "story/StorySetup.h"
 #include "ui/UiSetup.h"
 #include "util/UtilSetup.h"
@@ -35,6 +36,7 @@ void RegisterComponents() {
   pinnet::RegisterCoreComponents();
   pinnet::RegisterDressupComponents();
   pinnet::RegisterDecorationComponents();
+  pinnet::RegisterRewardsComponents();
   pinnet::RegisterStoryComponents();
   pinnet::RegisterFlowComponents();
   RegisterGalleryComponents();

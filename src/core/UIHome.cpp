@@ -21,6 +21,7 @@
 #include "engine/Template.h"
 #include "engine/World.h"
 #include "engine/render/Graphic.h"
+#include "rewards/BalanceText.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Widgets.h"
@@ -141,9 +142,9 @@ void UIHome::ComingSoon() { Toast::Show(kComingSoon); }
 
 void UIHome::OnCurrencyChanged(Currencies currency, int32_t value) {
   if (currency == Currencies::Coin) {
-    if (textCoin) textCoin->SetText(std::to_string(value));
+    if (textCoin) textCoin->SetText(BalanceText(value));
   } else if (currency == Currencies::Star) {
-    if (textStar) textStar->SetText(std::to_string(value));
+    if (textStar) textStar->SetText(BalanceText(value));
   }
 }
 

@@ -108,7 +108,8 @@ void GameFlow::ShowDailyReward() {
   if (UIPopupDailyReward* popup = GameUI::Get<UIPopupDailyReward>()) popup->Show();
 }
 
-// Free coins fly to the home screen's coin counter.
+// Free coins: the reward pop-up shows them, and as it closes they fly through the collector to
+// the home screen's coin counter, which climbs as they land.
 void GameFlow::ShowFreeCoinReward(int32_t quantity) {
   UIHome* home = GameUI::Get<UIHome>();
   engine::Vector3 to = home ? home->CoinCollectPosition() : engine::Vector3{};

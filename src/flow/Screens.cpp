@@ -5,7 +5,9 @@
 #include "dressup/UIOrderConfirm.h"
 #include "engine/Template.h"
 #include "rewards/UIPopupDailyReward.h"
+#include "rewards/UICollector.h"
 #include "rewards/UIRewardReceived.h"
+#include "rewards/UIRewardUnboxing.h"
 #include "services/UIAdBreak.h"
 #include "story/UICutscene.h"
 #include "story/UIGuide.h"
@@ -47,7 +49,9 @@ void RegisterScreens() {
   Screen<UIPopupWarning>();
   Screen<UIOrderConfirm>();
   Screen<UIPopupDailyReward>();
-  Screen<UIRewardReceived>();
+  Screen<UIRewardReceived>(RegisterRewardCommands);
+  Screen<UICollector>();
+  Screen<UIRewardUnboxing>();
   Screen<UIAdBreak>();
   Screen<UIGuide>();
 }

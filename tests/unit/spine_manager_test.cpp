@@ -298,7 +298,7 @@ TEST_F(ManagerTest, FreeCoinCountdownReachesZeroAndRaisesAvailableOnce) {
   gm->ApplyFreeCoin();
   EXPECT_EQ(gm->gameData().freeCoinTime, kMidnight + 12 * 3600);
   EXPECT_EQ(gm->gameData().currencies[0], 100);
-  EXPECT_EQ(gm->displayCurrencies[Currencies::Coin], 100);  // the reward presentation brought it in
+  EXPECT_EQ(gm->displayCurrencies[Currencies::Coin], 0);  // shown later, as the flying coins land
   EXPECT_FALSE(gm->IsFreeCoinEnable());
   EXPECT_EQ(available, std::vector<bool>{false});
 

@@ -121,7 +121,7 @@ def layout():
         comps = [image(color="#00000000", raycast=is_button)]
         if is_button:
             comps.append(button("context/mainLayout/%s/pill" % name))
-        right = 34 if is_button else 14
+        right = 38 if is_button else 14  # clear of the "+" badge
         kids = [
             node("pill", rect("stretch", (0, 0), (0, 0), offsetMin=[24, 12], offsetMax=[0, -12]),
                  [image("art/ui/counter_pill", imageType="sliced", pixelsPerUnitMultiplier=1.15)], [
@@ -136,8 +136,10 @@ def layout():
             kids.append(node("plus", rect("right", (-20, -1), (34, 34)), [image("art/home/plus_badge")]))
         return node(name, rect("top-left", (left + width / 2, top_y), (width, 96)), comps, kids)
 
-    main.append(counter("buttonCoin", "icon_coin", "coinCollectPoint", "textCoin", SIDE + 120, 182, True))
-    main.append(counter("starCounter", "icon_star", "starCollectPoint", "textStar", SIDE + 120 + 196, 150, False))
+    # Wide enough for five digits at the smallest text size: the counters write larger balances
+    # short ("123K", "2.14B"), so these widths hold every balance there is.
+    main.append(counter("buttonCoin", "icon_coin", "coinCollectPoint", "textCoin", SIDE + 120, 188, True))
+    main.append(counter("starCounter", "icon_star", "starCollectPoint", "textStar", SIDE + 120 + 198, 164, False))
 
     settings, _ = round_button("buttonSettings", "icon_settings", "lavender", "", "top-right", (-(SIDE + 52), top_y), ())
     settings["rect"]["size"] = [112, 112]

@@ -1,0 +1,14 @@
+#include "rewards/RewardsSetup.h"
+
+#include "engine/Template.h"
+#include "rewards/UICollectItem.h"
+#include "rewards/UIRewardItem.h"
+
+namespace pinnet {
+
+void RegisterRewardsComponents() {
+  engine::ComponentRegistry::Register<UIRewardItem>("UIRewardItem");
+  engine::ComponentRegistry::Register<UICollectItem>("UICollectItem");
+}
+
+}  // namespace pinnet
