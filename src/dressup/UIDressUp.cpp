@@ -24,6 +24,7 @@
 #include "engine/render/Graphic.h"
 #include "engine/render/Particles.h"
 #include "engine/ui/ScrollRect.h"
+#include "rewards/BalanceText.h"
 #include "services/Analytics.h"
 #include "story/GuideHand.h"
 #include "story/UIGuide.h"
@@ -166,8 +167,8 @@ void UIDressUp::Hide() {
 }
 
 void UIDressUp::OnCurrencyChanged(Currencies currency, int32_t value) {
-  if (currency == Currencies::Coin && textCoin) textCoin->SetText(std::to_string(value));
-  if (currency == Currencies::Star && textStar) textStar->SetText(std::to_string(value));
+  if (currency == Currencies::Coin && textCoin) textCoin->SetText(BalanceText(value));
+  if (currency == Currencies::Star && textStar) textStar->SetText(BalanceText(value));
 }
 
 // ---------------------------------------------------------------- modes and types
