@@ -425,8 +425,72 @@ void Renderer::DrawQuad(SDL_Texture* texture, const Vector2 p[4], const Vector2 
     s.stats.triangles += 2;
     return;
   }
-  static const int idx[6] = {0, 1, 2, 0, 2, 3};
-  DrawTriangles(texture, v, 4, idx, 6);
+  // A turned or skewed quad goes through the triangle rasteriser, which reads outside its
+  // texture (and can crash) when a triangle reaches far beyond the target: clip it first.
+  Vertex clipped[kMaxClippedVertices];
+  int n = ClipToTarget(v, 4, clipped);
+  if (n < 3) return;
+  int fan[(kMaxClippedVertices - 2) * 3];
+  for (int i = 0; i + 2 < n; ++i) {
+    fan[i * 3] = 0;
+    fan[i * 3 + 1] = i + 1;
+    fan[i * 3 + 2] = i + 2;
+  }
+  DrawTriangles(texture, clipped, n, fan, (n - 2) * 3);
+}
+
+int Renderer::ClipToTarget(const Vertex* in, int count, Vertex* out) {
+  auto& s = S();
+  int w = 0, h = 0;
+  if (s.renderer) SDL_GetRendererOutputSize(s.renderer, &w, &h);
+  float x0 = -1, y0 = -1, x1 = static_cast<float>(w) + 1, y1 = static_cast<float>(h) + 1;
+  if (s.clipOn) {
+    x0 = std::max(x0, static_cast<float>(s.clip.x) - 1);
+    y0 = std::max(y0, static_cast<float>(s.clip.y) - 1);
+    x1 = std::min(x1, static_cast<float>(s.clip.x + s.clip.w) + 1);
+    y1 = std::min(y1, static_cast<float>(s.clip.y + s.clip.h) + 1);
+  }
+  Vertex a[kMaxClippedVertices], b[kMaxClippedVertices];
+  int n = std::min(count, kMaxClippedVertices);
+  std::copy(in, in + n, a);
+  // One edge of the target at a time: keep what lies inside, cut where a side crosses it.
+  auto clip = [](const Vertex* src, int m, Vertex* dst, auto inside, auto cut) {
+    int k = 0;
+    for (int i = 0; i < m && k < kMaxClippedVertices - 1; ++i) {
+      const Vertex& p = src[i];
+      const Vertex& q = src[(i + 1) % m];
+      bool pin = inside(p), qin = inside(q);
+      if (pin) dst[k++] = p;
+      if (pin != qin) dst[k++] = cut(p, q);
+    }
+    return k;
+  };
+  auto lerp = [](const Vertex& p, const Vertex& q, float t) {
+    Vertex r = p;
+    r.x = p.x + (q.x - p.x) * t;
+    r.y = p.y + (q.y - p.y) * t;
+    r.u = p.u + (q.u - p.u) * t;
+    r.v = p.v + (q.v - p.v) * t;
+    return r;
+  };
+  auto byX = [&](float edge, bool keepAbove) {
+    return [=](const Vertex* src, int m, Vertex* dst) {
+      return clip(src, m, dst, [=](const Vertex& p) { return keepAbove ? p.x >= edge : p.x <= edge; },
+                  [=](const Vertex& p, const Vertex& q) { return lerp(p, q, (edge - p.x) / (q.x - p.x)); });
+    };
+  };
+  auto byY = [&](float edge, bool keepAbove) {
+    return [=](const Vertex* src, int m, Vertex* dst) {
+      return clip(src, m, dst, [=](const Vertex& p) { return keepAbove ? p.y >= edge : p.y <= edge; },
+                  [=](const Vertex& p, const Vertex& q) { return lerp(p, q, (edge - p.y) / (q.y - p.y)); });
+    };
+  };
+  n = byX(x0, true)(a, n, b);
+  n = byX(x1, false)(b, n, a);
+  n = byY(y0, true)(a, n, b);
+  n = byY(y1, false)(b, n, a);
+  std::copy(a, a + n, out);
+  return n;
 }
 
 SDL_Texture* Renderer::WhiteTexture() {

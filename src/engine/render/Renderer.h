@@ -68,6 +68,10 @@ class Renderer {
   static void BeginFrame(Color clear);
   static void EndFrame();
 
+  // A quad clipped to the target (and the clip rectangle): at most 8 corners, fewer than 3
+  // when nothing of it shows.
+  static constexpr int kMaxClippedVertices = 8;
+  static int ClipToTarget(const Vertex* in, int count, Vertex* out);
   // Clip rectangle for what follows; null for none.
   static void SetClip(const PixelRect* clip);
   // Textured (or, with a null texture, plain) triangles; batched until the texture or clip changes.
