@@ -425,8 +425,9 @@ void Renderer::DrawQuad(SDL_Texture* texture, const Vector2 p[4], const Vector2 
     s.stats.triangles += 2;
     return;
   }
-  // A turned or skewed quad goes through the triangle rasteriser, which reads outside its
-  // texture (and can crash) when a triangle reaches far beyond the target: clip it first.
+  // A turned or skewed quad goes through the triangle rasteriser, which draws garbage when a
+  // triangle reaches far beyond the target (a window zooming in from ten times its size): clip
+  // it to the target first.
   Vertex clipped[kMaxClippedVertices];
   int n = ClipToTarget(v, 4, clipped);
   if (n < 3) return;
@@ -563,7 +564,9 @@ SpriteImage Renderer::GetSprite(const Sprite& sprite, int w, int h, SizeTracker*
   return AddTexture(rec, rw, rh, surf);
 }
 
-constexpr size_t kRasterThreads = 4;
+// SDL_image's picture loaders are not safe on several threads at once: running four crashed now
+// and then under load, later, in the triangle rasteriser. Pictures are made one at a time.
+constexpr size_t kRasterThreads = 1;
 
 void Renderer::BeginPrepass() {
   auto& s = S();
@@ -575,8 +578,7 @@ void Renderer::EndPrepass() {
   auto& s = S();
   s.prepass = false;
   if (s.requests.empty()) return;
-  // Up to four pictures at a time (more would hold more finished pictures in memory at once
-  // than they save time); the textures are made here, in order, as they come.
+  // kRasterThreads pictures at a time; the textures are made here, in order, as they come.
   const size_t n = s.requests.size();
   const size_t workers = std::min<size_t>({n - 1, kRasterThreads - 1, std::max(1u, std::thread::hardware_concurrency()) - 1});
   std::vector<std::atomic<bool>> done(n);
