@@ -50,7 +50,8 @@ void UIVersus::Awake() {
 
 float UIVersus::DiagonalAngle(float width, float height) {
   // The angle between the up vector and (1, H / W).
-  float x = 1, y = width > 0 ? height / width : 0;
+  if (width <= 0) return 0;  // an endless diagonal stands upright
+  float x = 1, y = height / width;
   float lengths = std::sqrt(x * x + y * y);
   if (lengths < 1e-15f) return 0;
   return std::acos(std::clamp(y / lengths, -1.0f, 1.0f)) * 180.0f / kPi;
