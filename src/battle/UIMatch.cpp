@@ -19,6 +19,7 @@
 #include "engine/render/Graphic.h"
 #include "engine/render/Particles.h"
 #include "state/GameData.h"
+#include "story/UIGuide.h"
 #include "ui/ControlBinder.h"
 #include "ui/GameUI.h"
 #include "ui/UIButton.h"
@@ -104,6 +105,12 @@ void UIMatch::Show(bool replay) {
 
 void UIMatch::Hide() {
   StopAllRoutines();
+  // Hidden before the first battle's step was taken: its overlay goes too.
+  if (IsActive() && !Data().guide.battle) {
+    UIGuide* guide = GameUI::Get<UIGuide>();
+    if (guide->IsShown()) guide->Hide();
+    GameUI::Interactable(true);
+  }
   findOpponents_ = {};
   UILayer::Hide();
 }
@@ -244,6 +251,14 @@ void UIMatch::OnThemeChange(int32_t theme) {
 
 void UIMatch::TryActiveBattleGuide() {
   if (Data().guide.battle) return;
+  if (buttonPlay) {
+    // The button's centre: its pivot sits on its bottom edge.
+    engine::Vector3 corners[4];
+    buttonPlay->transform().GetWorldCorners(corners);
+    engine::Vector3 position{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2 + kGuideRaise, corners[0].z};
+    GameUI::Get<UIGuide>()->SetTouchPoint(position, {kGuideWidth, kGuideHeight}, 1, false, [this] { OnButtonPlayClick(); });
+  }
+  // The overlay stops every touch but the marked one.
   GameUI::Interactable(true);
 }
 

@@ -37,9 +37,10 @@ class UIMatch : public UILayer {
   static constexpr float kStepTime = 0.1f;     // one flicker, one move, one swap button
   static constexpr float kMatchTime = 0.75f;   // the "Match" moment
   static constexpr float kPlayDelay = 0.5f;    // after the last swap button, before the play button
-  // The tutorial window over the play button: canvas units, and its raise in world units.
-  static constexpr float kGuideWidth = 230;
-  static constexpr float kGuideHeight = 100;
+  // The tutorial window over the play button (a little larger than the button), canvas units,
+  // and its raise in world units.
+  static constexpr float kGuideWidth = 340;
+  static constexpr float kGuideHeight = 128;
   static constexpr float kGuideRaise = 0.02f;
 
   int32_t minimumTheme = 9;  // theme cards offered; at least 2, the roulette moves between cards

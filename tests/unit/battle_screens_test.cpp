@@ -21,6 +21,7 @@
 #include "engine/ui/Widgets.h"
 #include "engine/World.h"
 #include "home_fixture.h"
+#include "story/UIGuide.h"
 #include "ui/GameUI.h"
 #include "ui/UIButton.h"
 
@@ -164,6 +165,19 @@ TEST_F(BattleScreensTest, TheFirstBattleBlocksInputDuringTheShowOnly) {
     EXPECT_EQ(Blocked(), c.first);
     ASSERT_TRUE(RunShow());
     EXPECT_FALSE(Blocked()) << "released with the play button";
+    UIGuide* guide = GameUI::Get<UIGuide>();
+    EXPECT_EQ(guide->IsShown(), c.first) << "the overlay marks the play button in the first battle only";
+    if (!c.first) continue;
+    engine::Vector3 corners[4];
+    match->buttonPlay->transform().GetWorldCorners(corners);
+    engine::Vector3 window = guide->cutout->transform().position();
+    EXPECT_NEAR(window.x, (corners[0].x + corners[2].x) / 2, 1e-3f);
+    EXPECT_NEAR(window.y, (corners[0].y + corners[2].y) / 2 + UIMatch::kGuideRaise, 1e-3f);
+    test::RunFrames(40);
+    ASSERT_TRUE(guide->Answering());
+    Tap(guide->buttonHandle->gameObject());
+    EXPECT_FALSE(guide->IsShown());
+    EXPECT_FALSE(match->IsShown()) << "the marked spot is the play button";
   }
 }
 
