@@ -240,8 +240,9 @@ TEST_F(BattleScreensTest, TheVersusScreenTiltsToTheDiagonalAndHandsOver) {
   EXPECT_FALSE(versus->IsShown()) << "gone after the face-off and the fade";
 }
 
-// Every control large enough for a finger and clear of a tall screen's edges; every text large
-// enough to read; on the match screen settled and on the versus screen.
+// The match screen settled: every control large enough for a finger and clear of a tall screen's
+// edges, every text large enough to read. (Not in the shared layout table, whose rule that no two
+// controls overlap does not hold here: a swap button lies on its card by design.)
 TEST_F(BattleScreensTest, ControlsAndTextsFollowThePhoneRules) {
   struct Screen {
     int w, h;
@@ -270,15 +271,11 @@ TEST_F(BattleScreensTest, ControlsAndTextsFollowThePhoneRules) {
       EXPECT_GE(r.y / unit, edge - 0.5f) << name << " too close to the bottom edge";
       EXPECT_GE((s.h - r.y - r.height) / unit, edge - 0.5f) << name << " too close to the top edge";
     }
-    GameUI::Get<UIVersus>()->Show();
-    test::RunFrames(90);
-    for (engine::GameObject* root : {match->context.get(), GameUI::Get<UIVersus>()->context.get()}) {
-      std::vector<engine::Text*> texts;
-      root->GetComponentsInChildren(texts);
-      for (engine::Text* t : texts) {
-        if (!t->gameObject()->activeInHierarchy()) continue;
-        EXPECT_GE(t->fittedFontSize(), 26 - 0.01f) << t->gameObject()->name() << " \"" << t->text() << "\"";
-      }
+    std::vector<engine::Text*> texts;
+    match->context->GetComponentsInChildren(texts);
+    for (engine::Text* t : texts) {
+      if (!t->gameObject()->activeInHierarchy()) continue;
+      EXPECT_GE(t->fittedFontSize(), 26 - 0.01f) << t->gameObject()->name() << " \"" << t->text() << "\"";
     }
   }
 }
