@@ -77,7 +77,9 @@ TEST_F(BattleScreensTest, TheCardsOfferedHoldTheDrawnThemeInAShuffledOrder) {
       ASSERT_EQ(themes.size(), c.cards) << "minimumTheme " << c.minimumTheme;
       EXPECT_NE(std::find(themes.begin(), themes.end(), Battle::Theme()), themes.end()) << "the drawn theme is offered";
       EXPECT_EQ(std::set<int32_t>(themes.begin(), themes.end()).size(), themes.size()) << "no theme twice";
-      for (int32_t t : themes) EXPECT_TRUE(t >= 1 && t <= 9) << t;
+      for (int32_t t : themes) {
+        EXPECT_TRUE(t >= 1 && t <= 9) << t;
+      }
       orders.insert(themes);
       match->Hide();
     }
@@ -160,7 +162,9 @@ TEST_F(BattleScreensTest, TheFirstBattleBlocksInputDuringTheShowOnly) {
     NewWorld(720, 1280);
     ASSERT_NE(MakeMatch(c.first), nullptr);
     match->Show(false);
-    if (c.first) EXPECT_EQ(Battle::Theme(), Battle::kFirstTheme);
+    if (c.first) {
+      EXPECT_EQ(Battle::Theme(), Battle::kFirstTheme);
+    }
     test::RunFrames(30);
     EXPECT_EQ(Blocked(), c.first);
     ASSERT_TRUE(RunShow());
@@ -214,8 +218,9 @@ TEST_F(BattleScreensTest, TheVersusScreenTiltsToTheDiagonalAndHandsOver) {
   struct Angle {
     float w, h, degrees;
   };
-  for (const Angle& a : {Angle{720, 1280, 29.3578f}, Angle{1080, 2340, 24.7751f}, Angle{1, 1, 45}, Angle{0, 1, 0}})
+  for (const Angle& a : {Angle{720, 1280, 29.3578f}, Angle{1080, 2340, 24.7751f}, Angle{1, 1, 45}, Angle{0, 1, 0}}) {
     EXPECT_NEAR(UIVersus::DiagonalAngle(a.w, a.h), a.degrees, 1e-3f) << a.w << "x" << a.h;
+  }
 
   ASSERT_NE(MakeMatch(), nullptr);
   Battle::FindOpponent();
@@ -226,7 +231,9 @@ TEST_F(BattleScreensTest, TheVersusScreenTiltsToTheDiagonalAndHandsOver) {
   float theta = UIVersus::DiagonalAngle(720, 1280);
   ASSERT_EQ(versus->masks.size(), 2u);
   ASSERT_EQ(versus->backgrounds.size(), 2u);
-  for (auto& m : versus->masks) EXPECT_NEAR(m->transform().localEulerAngles.z, theta, 1e-3f);
+  for (auto& m : versus->masks) {
+    EXPECT_NEAR(m->transform().localEulerAngles.z, theta, 1e-3f);
+  }
   for (auto& b : versus->backgrounds) {
     EXPECT_NEAR(b->transform().localEulerAngles.z, -theta, 1e-3f);
     EXPECT_NEAR(b->transform().worldRotationZ(), 0, 1e-3f) << "the pictures stay upright";
