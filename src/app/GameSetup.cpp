@@ -4,6 +4,7 @@
 
 #include "app/Gallery.h"
 #include "battle/BalanceReport.h"
+#include "battle/BattleSetup.h"
 #include "config/ContentCheck.h"
 #include "core/CoreSetup.h"
 #include "decoration/DecorationSetup.h"
@@ -35,6 +36,7 @@ void RegisterComponents() {
   pinnet::RegisterUiComponents();
   pinnet::RegisterCoreComponents();
   pinnet::RegisterDressupComponents();
+  pinnet::RegisterBattleComponents();
   pinnet::RegisterDecorationComponents();
   pinnet::RegisterRewardsComponents();
   pinnet::RegisterStoryComponents();

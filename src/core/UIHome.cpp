@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/UIMatch.h"
 #include "config/DecorationConfig.h"
 #include "config/GameResources.h"
 #include "config/ItemConfig.h"
@@ -248,8 +249,8 @@ engine::Vector3 UIHome::StarCollectPosition() const {
 // ---------------------------------------------------------------- battle and tutorial
 
 void UIHome::OnButtonBattleClick() {
-  // The match screen is still to come; until then the home screen stays.
-  ComingSoon();
+  Hide();
+  GameUI::Get<UIMatch>()->Show(false);
 }
 
 void UIHome::TryActiveIntroGuide() {

@@ -1,5 +1,7 @@
 #include "flow/Screens.h"
 
+#include "battle/UIMatch.h"
+#include "battle/UIVersus.h"
 #include "core/UIHome.h"
 #include "dressup/UIDressUp.h"
 #include "dressup/UIOrderConfirm.h"
@@ -45,6 +47,8 @@ void RegisterScreens() {
   // Screens.
   Screen<UIHome>(RegisterHomeCommands);
   Screen<UIDressUp>(RegisterDressUpCommands);
+  Screen<UIMatch>(RegisterMatchCommands);
+  Screen<UIVersus>(RegisterBattleCommands);
   // Pop-ups and overlays.
   Screen<UIPopupWarning>();
   Screen<UIOrderConfirm>();

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/Battle.h"
+#include "battle/UIMatch.h"
 #include "config/AssetData.h"
 #include "config/ItemConfig.h"
 #include "decoration/UIRoom.h"
@@ -301,7 +303,7 @@ TEST_F(HomeScreenTest, ButtonsOfScreensStillToComeSayComingSoonAndStay) {
     engine::Button* button;
   };
   const Case cases[] = {
-      {"battle", home->buttonBattle.get()}, {"wardrobe", home->buttonDress.get()},  {"shop", home->buttonShop.get()},
+      {"wardrobe", home->buttonDress.get()},  {"shop", home->buttonShop.get()},
       {"coins", home->buttonCoin.get()},    {"stories", home->buttonStory.get()},   {"tasks", home->buttonTask.get()},
       {"daily", home->buttonDailyReward.get()}, {"profile", home->buttonProfile.get()}, {"settings", home->buttonSettings.get()},
   };
@@ -313,6 +315,18 @@ TEST_F(HomeScreenTest, ButtonsOfScreensStillToComeSayComingSoonAndStay) {
     EXPECT_TRUE(ToastShows(log, UIHome::kComingSoon)) << c.name;
     EXPECT_TRUE(home->IsShown()) << c.name;
   }
+}
+
+TEST_F(HomeScreenTest, TheBattleButtonHidesHomeAndOpensTheMatchWithANewOpponent) {
+  ASSERT_NE(ShowWith(Played()), nullptr);
+  Tap(home->buttonBattle->gameObject());
+  test::RunFrames(2);
+  EXPECT_FALSE(home->IsShown());
+  UIMatch* match = GameUI::Get<UIMatch>();
+  EXPECT_TRUE(match->IsShown());
+  EXPECT_EQ(GameUI::Get(), match);
+  EXPECT_GE(Battle::BotID(), 1);
+  EXPECT_FALSE(Battle::BotName().empty()) << "Show(false) drew an opponent";
 }
 
 TEST_F(HomeScreenTest, FreshGameMarksTheBattleButtonAndTheTapStartsTheBattle) {
@@ -345,8 +359,9 @@ TEST_F(HomeScreenTest, FreshGameMarksTheBattleButtonAndTheTapStartsTheBattle) {
   test::RunFrames(2);
   EXPECT_TRUE(gm->gameData().guide.intro);
   EXPECT_FALSE(home->IntroGuideShown());
-  EXPECT_TRUE(ToastShows(log, UIHome::kComingSoon)) << "the battle button's action ran once";
-  home->Hide();
+  EXPECT_FALSE(home->IsShown()) << "the battle button's action: home makes way";
+  ASSERT_EQ(GameUI::Get(), GameUI::Get<UIMatch>()) << "the match screen is on top";
+  GameUI::Get<UIMatch>()->Hide();
   home->Show();
   test::RunFrames(2);
   EXPECT_FALSE(home->IntroGuideShown()) << "the step is shown once";

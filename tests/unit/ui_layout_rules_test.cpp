@@ -12,6 +12,9 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/Graphic.h"
 #include "engine/ui/Widgets.h"
+#include "battle/Battle.h"
+#include "battle/UIMatch.h"
+#include "battle/UIVersus.h"
 #include "home_fixture.h"
 #include "story/GuideHand.h"
 #include "story/UIGuide.h"
@@ -181,6 +184,50 @@ TEST_F(LayoutRules, TheTaskHintOnHome) {
            return h && h->guideHand ? h->guideHand->gameObject() : nullptr;
          },
          0, [this](engine::GameObject*, const Phone& s) { CheckPointsOnly(home->guideHand.get(), s); }});
+}
+
+TEST_F(LayoutRules, TheFirstBattlesOverlayOnThePlayButton) {
+  Check({"UIGuide",
+         [this]() -> engine::GameObject* {
+           if (!ShowHome([](GameData& d) { d.guide.intro = true; })) return nullptr;
+           UIMatch* match = GameUI::Get<UIMatch>();
+           match->Show(false);
+           for (int i = 0; i < 60 * 8 && !GameUI::Get<UIGuide>()->Answering(); ++i) test::RunFrames(1);
+           engine::UpdateLayout();
+           UIGuide* guide = GameUI::Get<UIGuide>();
+           return guide->Answering() ? guide->context.get() : nullptr;
+         },
+         1,
+         [this](engine::GameObject*, const Phone& s) {
+           UIGuide* guide = GameUI::Get<UIGuide>();
+           engine::Rect target = OnScreen(guide->buttonHandle->gameObject());
+           EXPECT_TRUE(target.Contains(CenterOf(GameUI::Get<UIMatch>()->buttonPlay->gameObject())));
+           CheckPointsOnly(guide->hand.get(), s);
+         }});
+}
+
+TEST_F(LayoutRules, TheVersusScreen) {
+  Check({"UIVersus",
+         [this]() -> engine::GameObject* {
+           if (!ShowHome(Played)) return nullptr;
+           Battle::FindOpponent();
+           UIVersus* versus = GameUI::Get<UIVersus>();
+           versus->Show();
+           test::RunFrames(90);  // both halves in
+           engine::UpdateLayout();
+           return versus->context.get();
+         },
+         0,
+         [](engine::GameObject* root, const Phone& s) {
+           // Both avatars stand whole on the screen.
+           for (const char* name : {"avatarPlayer", "avatarBot"}) {
+             engine::Rect r = OnScreen(root->FindDeep(name));
+             EXPECT_GE(r.x, 0) << name;
+             EXPECT_GE(r.y, 0) << name;
+             EXPECT_LE(r.x + r.width, s.w + 0.5f) << name;
+             EXPECT_LE(r.y + r.height, s.h + 0.5f) << name;
+           }
+         }});
 }
 
 }  // namespace
