@@ -10,6 +10,7 @@
 #include "config/Enums.h"
 #include "config/GameResources.h"
 #include "core/GameManager.h"
+#include "dressup/UIDressUp.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Scenario.h"
@@ -264,7 +265,7 @@ void UIMatch::TryActiveBattleGuide() {
 
 void UIMatch::OnButtonPlayClick() {
   Hide();
-  // then the dress-up screen
+  if (UIDressUp* dressUp = GameUI::Get<UIDressUp>()) dressUp->Show();
 }
 
 // ---------------------------------------------------------------- scenario checks

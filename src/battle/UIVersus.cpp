@@ -12,6 +12,8 @@
 #include "config/GameResources.h"
 #include "config/ItemConfig.h"
 #include "core/GameManager.h"
+#include "core/UIHome.h"
+#include "dressup/UIDressUp.h"
 #include "engine/Log.h"
 #include "engine/Scenario.h"
 #include "engine/World.h"
@@ -21,6 +23,7 @@
 #include "state/GameData.h"
 #include "ui/ControlBinder.h"
 #include "ui/GameUI.h"
+#include "ui/Toast.h"
 #include "util/AudioManager.h"
 
 namespace pinnet {
@@ -99,10 +102,13 @@ void UIVersus::Show() {
 engine::Routine UIVersus::FaceOff() {
   if (animator) animator->Play(kFadeIn);
   co_await engine::Seconds(kFaceOffTime);
-  // hide the dress-up screen
+  if (UIDressUp* dressUp = GameUI::Get<UIDressUp>(); dressUp && dressUp->IsActive()) dressUp->Hide();
+  // Until the runway show exists the face-off opens on the home screen again.
+  if (UIHome* home = GameUI::Get<UIHome>()) home->Show();
   if (animator) animator->Play(kFadeOut);
   co_await engine::Seconds(kFadeOutTime);
   Hide();
+  Toast::Show(kRunwayComingSoon);
 }
 
 // ---------------------------------------------------------------- scenario commands

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/Battle.h"
+#include "battle/UIVersus.h"
 #include "config/GameResources.h"
 #include "core/GameManager.h"
 #include "core/UIHome.h"
@@ -417,8 +418,8 @@ void UIDressUp::OnButtonSubmitClick() {
   Pinnet* doll = pinnet.get();
   if (doll && doll->IsVerified()) {
     Battle::Submit(doll->GetOutfits(), doll->GetMakeUps());
-    // The versus screen comes on top; it hides this screen once the runway starts.
-    engine::Log::Info("dress-up: the look is submitted");
+    // The versus screen comes on top; it hides this screen once the face-off is over.
+    if (UIVersus* versus = GameUI::Get<UIVersus>()) versus->Show();
     return;
   }
   if (UIPopupWarning* warning = GameUI::Get<UIPopupWarning>()) warning->OutfitWarning([this] { OnButtonBackClick(); });
