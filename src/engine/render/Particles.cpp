@@ -187,7 +187,6 @@ void ParticleSystem::Draw(const DrawContext& ctx) {
     imgs[i] = Renderer::GetSprite(s, bucket, std::max(1, static_cast<int>(std::lround(bucket * aspect[i]))), nullptr);
   }
   SDL_Texture* white = Renderer::WhiteTexture();
-  Vector2 uv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
   for (const Particle& p : particles_) {
     float t = p.age / p.life;
     Color c = p.color * ColorAt(t);
@@ -198,14 +197,11 @@ void ParticleSystem::Draw(const DrawContext& ctx) {
     size_t si = nsprites ? static_cast<size_t>(p.sprite) % nsprites : 0;
     float hw = size / 2, hh = (nsprites ? aspect[si] : 1) * size / 2;
     Vector2 c0 = m.Apply(p.position);
-    // Pixels are y down: a positive (counter-clockwise) rotation turns the other way there.
-    float rad = -p.rotation * kDeg2Rad;
-    float cs = std::cos(rad), sn = std::sin(rad);
-    auto corner = [&](float x, float y) { return Vector2{c0.x + x * cs - y * sn, c0.y + x * sn + y * cs}; };
-    Vector2 q[4] = {corner(-hw, hh), corner(-hw, -hh), corner(hw, -hh), corner(hw, hh)};
     SDL_Texture* tex = nsprites ? imgs[si].texture : white;
     if (!tex) continue;
-    Renderer::DrawQuad(tex, q, uv, c);
+    // A turned rectangle in pixels: SDL turns it itself (clockwise on the screen, so the
+    // particle's counter-clockwise rotation is negated).
+    Renderer::DrawRotated(tex, c0, hw * 2, hh * 2, -p.rotation, c);
   }
 }
 

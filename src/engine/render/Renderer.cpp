@@ -440,6 +440,20 @@ void Renderer::DrawQuad(SDL_Texture* texture, const Vector2 p[4], const Vector2 
   DrawTriangles(texture, clipped, n, fan, (n - 2) * 3);
 }
 
+void Renderer::DrawRotated(SDL_Texture* texture, Vector2 centre, float width, float height, float degrees, Color c) {
+  auto& s = S();
+  auto to8 = [](float x) { return static_cast<uint8_t>(std::lround(Clamp01(x) * 255.0f)); };
+  uint8_t a = to8(c.a);
+  if (!s.renderer || s.prepass || !texture || a == 0 || width <= 0 || height <= 0) return;
+  Flush();  // keep the drawing order of what is batched
+  SDL_SetTextureColorMod(texture, to8(c.r), to8(c.g), to8(c.b));
+  SDL_SetTextureAlphaMod(texture, a);
+  SDL_FRect dst{centre.x - width / 2, centre.y - height / 2, width, height};
+  SDL_RenderCopyExF(s.renderer, texture, nullptr, &dst, degrees, nullptr, SDL_FLIP_NONE);
+  s.stats.drawCalls++;
+  s.stats.triangles += 2;
+}
+
 int Renderer::ClipToTarget(const Vertex* in, int count, Vertex* out) {
   auto& s = S();
   int w = 0, h = 0;

@@ -79,6 +79,10 @@ class Renderer {
   // A quad by its corners in pixels (lower-left, upper-left, upper-right, lower-right of the
   // picture) and their texture coordinates.
   static void DrawQuad(SDL_Texture* texture, const Vector2 corners[4], const Vector2 uv[4], Color tint);
+  // A whole picture turned about its centre (pixels, y down; degrees clockwise on the screen):
+  // drawn by SDL's own rotation, which the software target handles safely where its triangle
+  // rasteriser now and then read outside a texture for many small turned quads (particles).
+  static void DrawRotated(SDL_Texture* texture, Vector2 centre, float width, float height, float degrees, Color tint);
   static void Flush();
   // A small opaque white texture for plain colour quads.
   static SDL_Texture* WhiteTexture();
