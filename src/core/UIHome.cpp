@@ -39,10 +39,6 @@ namespace pinnet {
 
 namespace {
 
-void OnClick(const engine::Ref<UIButton>& button, std::function<void()> action) {
-  if (button) button->onClick.Add(std::move(action));
-}
-
 GameData& Data() { return GameManager::Instance()->gameData(); }
 
 }  // namespace

@@ -45,10 +45,6 @@ namespace {
 
 GameData& Data() { return GameManager::Instance()->gameData(); }
 
-void OnClick(const engine::Ref<UIButton>& button, std::function<void()> action) {
-  if (button) button->onClick.Add(std::move(action));
-}
-
 // The first element of a list of views below `root`: the template the others are copied from.
 template <class T>
 void FirstOfList(const ControlBinder& bind, const char* name, std::vector<T*>& list) {

@@ -2,6 +2,7 @@
 // The game's standard push button: it shrinks while pressed, clicks with the "Button" sound and
 // a short vibration, and shows its inner graphics (label, icon) at half alpha while it cannot
 // be pressed.
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -35,5 +36,10 @@ class UIButton : public engine::Button {
  private:
   void CollectGraphics();
 };
+
+// Adds a click action to a bound button; a control the template lacks takes none.
+inline void OnClick(const engine::Ref<UIButton>& button, std::function<void()> action) {
+  if (button) button->onClick.Add(std::move(action));
+}
 
 }  // namespace pinnet
