@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/Autoplay.h"
 #include "app/Gallery.h"
 #include "battle/BalanceReport.h"
 #include "battle/BattleSetup.h"
@@ -66,12 +67,19 @@ engine::App::Game Game() {
           .organisation = "Pinnet",
           .title = "Pinnet",
           .registerComponents = RegisterComponents,
-          .buildWorld = [] { g_gallery ? BuildGallery() : BuildWorld(); },
+          .buildWorld =
+              [] {
+                if (g_gallery) return BuildGallery();
+                BuildWorld();
+                StartAutoplayIfAsked();
+              },
           .options = {{"--gallery", "", "show the widget gallery instead of the game",
                        [](const std::string&) {
                          g_gallery = true;
                          return std::string();
-                       }}}};
+                       }},
+                      {"--autoplay", "N", "a bot plays N battles through the screens, a line per battle, then a summary",
+                       SetAutoplay}}};
 }
 
 std::vector<engine::App::Command> Commands() {

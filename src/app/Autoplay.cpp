@@ -1,0 +1,489 @@
+#include "app/Autoplay.h"
+
+// Sections: the bot's memory · looking and touching · the dress-up visit · one move per screen ·
+// progress, lines and the end.
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+#include <sstream>
+#include <vector>
+
+#include "battle/Battle.h"
+#include "battle/UIMatch.h"
+#include "battle/UIVersus.h"
+#include "config/Enums.h"
+#include "config/GameResources.h"
+#include "config/ItemConfig.h"
+#include "core/GameManager.h"
+#include "core/UIHome.h"
+#include "dressup/Pinnet.h"
+#include "dressup/UIButtonItem.h"
+#include "dressup/UIButtonType.h"
+#include "dressup/UIButtonTab.h"
+#include "dressup/UIDressUp.h"
+#include "dressup/UIDropArea.h"
+#include "dressup/UIOrderConfirm.h"
+#include "engine/App.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Scenario.h"
+#include "engine/Time.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Graphic.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ScrollRect.h"
+#include "rewards/UIPopupDailyReward.h"
+#include "sdk/AdNetwork.h"
+#include "sdk/LocalAdNetwork.h"
+#include "state/GameData.h"
+#include "story/UICutscene.h"
+#include "story/UIGuide.h"
+#include "ui/GameUI.h"
+#include "ui/UIButton.h"
+#include "ui/UIPopupWarning.h"
+
+namespace app {
+
+namespace {
+
+using engine::GameObject;
+using namespace pinnet;
+
+constexpr double kThink = 0.3;         // seconds between two moves, a quick player's pace
+constexpr double kSettle = 0.8;        // after a swipe, for the list to come to rest
+constexpr double kGuideAnswers = 0.6;  // the tutorial's tap target answers once its window has zoomed in
+constexpr double kStuckAfter = 60;     // seconds of play with nothing changing
+constexpr int kTriesPerPiece = 6;      // swipes and drags for one piece before it is given up
+
+// ------------------------------------------------------------------ the bot's memory
+
+// One piece of the planned look.
+struct Pick {
+  Modes mode = Modes::DressUp;
+  int32_t type = 0;
+  ItemRef item;
+};
+
+struct Bot {
+  int goal = 0;  // battles to play; 0: the bot is off
+  int played = 0, won = 0;
+  double wait = 0;         // seconds until the next move
+  double quietFor = 0;     // seconds with the same signature
+  std::string signature;   // what a player sees change: screens, balances, battles, the look
+  std::string step = "starting the game";
+  std::string screen = "none";
+  std::vector<std::string> recent;  // the last moves, for the stuck report
+  std::mt19937 random{1};
+  double startedAt = 0;
+  int32_t gamesBefore = -1;
+
+  // The dress-up visit being played.
+  engine::Ref<UIDressUp> visit;  // a new visit is a new screen object
+  std::vector<Pick> plan;
+  size_t next = 0;
+  int tries = 0;
+  bool buying = false;  // the purchase pop-up is for a piece the bot chose to buy
+
+  // The tutorial's window, from when it first answered.
+  const void* guideSeen = nullptr;
+  double guideAge = 0;
+};
+
+Bot& B() {
+  static Bot bot;
+  return bot;
+}
+
+GameData& Data() { return GameManager::Instance()->gameData(); }
+
+// ------------------------------------------------------------------ looking and touching
+
+engine::Scenario::Host& Host() { return engine::Scenario::GetHost(); }
+
+template <class T>
+GameObject* Node(const engine::Ref<T>& ref) {
+  if constexpr (std::is_same_v<T, GameObject>) return ref.get();
+  else return ref ? ref->gameObject() : nullptr;
+}
+
+bool Shown(GameObject* g) { return g && Host().visible && Host().visible(g); }
+
+void Pause(double seconds) { B().wait = std::max(B().wait, seconds); }
+
+// A tap as a player's. False when the control cannot be pressed now; the reason goes into the
+// step, which the stuck report shows.
+bool Tap(GameObject* g, const std::string& what) {
+  Bot& b = B();
+  b.step = "tapping " + what;
+  if (!g) {
+    b.step += " (not there)";
+    return false;
+  }
+  if (std::string why = Host().tap(g); !why.empty()) {
+    b.step += " (" + why + ")";
+    return false;
+  }
+  Pause(kThink);
+  return true;
+}
+
+bool Drag(GameObject* from, GameObject* to, const std::string& what) {
+  Bot& b = B();
+  b.step = "dragging " + what;
+  if (!from || !to) {
+    b.step += " (not there)";
+    return false;
+  }
+  if (std::string why = Host().drag(from, to); !why.empty()) {
+    b.step += " (" + why + ")";
+    return false;
+  }
+  Pause(kThink);
+  return true;
+}
+
+// Swipes a list so that `node` comes towards the middle of its view. True when the node is in
+// full view already.
+bool Reveal(GameObject* node, engine::ScrollRect* list) {
+  if (!node || !list) return false;
+  engine::UpdateLayout();
+  engine::Rect view = engine::RectTransformUtility::ScreenRect(*list->viewport());
+  engine::Rect item = engine::RectTransformUtility::ScreenRect(node->transform());
+  bool inside = item.x >= view.x - 1 && item.x + item.width <= view.x + view.width + 1 && item.y >= view.y - 1 &&
+                item.y + item.height <= view.y + view.height + 1;
+  if (inside) return true;
+  float scale = engine::CanvasLayoutScale(node);
+  if (scale <= 0) scale = 1;
+  // Half the distance: the list glides on after the finger lifts.
+  float dx = list->horizontal ? (view.center().x - item.center().x) * 0.5f / scale : 0;
+  float dy = list->vertical ? (view.center().y - item.center().y) * 0.5f / scale : 0;
+  float reach = 0.8f * std::max(view.width, view.height) / scale;
+  dx = std::clamp(dx, -reach, reach);
+  dy = std::clamp(dy, -reach, reach);
+  B().step = "scrolling the list to " + node->name();
+  if (std::string why = Host().swipe(list->gameObject(), dx, dy); !why.empty()) B().step += " (" + why + ")";
+  Pause(kSettle);
+  return false;
+}
+
+// ------------------------------------------------------------------ the dress-up visit
+
+bool Owned(Modes mode, const ItemBase& item) {
+  const GameData& d = Data();
+  if (item.PaymentType() == PaymentTypes::Free) return true;
+  return mode == Modes::MakeUp ? d.ContainsMakeUp(item.ItemType(), item.ItemID())
+                               : d.ContainsOutfit(item.ItemType(), item.ItemID());
+}
+
+// The best piece of a type the bot may wear: owned, or bought with coins it still has.
+ItemRef BestPiece(Modes mode, int32_t type, int32_t& coins) {
+  std::shared_ptr<const ItemConfig> table;
+  if (mode == Modes::MakeUp) table = GameResources::Config<MakeupConfig>();
+  else table = GameResources::Config<OutfitConfig>();
+  if (!table) return nullptr;
+  ItemRef best;
+  for (const ItemRef& item : table->GetItems(type)) {
+    bool affordable = item->PaymentType() == PaymentTypes::Coin && item->Price() <= coins;
+    if (!Owned(mode, *item) && !affordable) continue;
+    if (!best || item->Score() > best->Score()) best = item;
+  }
+  if (best && !Owned(mode, *best)) coins -= best->Price();
+  return best;
+}
+
+// The look: shoes and the other accessories, a dress or a top and a bottom (whichever scores
+// more), every make-up type. Coins go to a better piece while they last, in this order.
+std::vector<Pick> PlanLook() {
+  int32_t coins = Data().Currency(Currencies::Coin);
+  std::vector<Pick> plan;
+  auto add = [&](Modes mode, int32_t type, int32_t& budget) {
+    if (ItemRef item = BestPiece(mode, type, budget)) plan.push_back({mode, type, item});
+  };
+  int32_t withDress = coins, withPair = coins;
+  ItemRef dress = BestPiece(Modes::DressUp, ToInt(Outfits::Dress), withDress);
+  ItemRef top = BestPiece(Modes::DressUp, ToInt(Outfits::Top), withPair);
+  ItemRef bottom = BestPiece(Modes::DressUp, ToInt(Outfits::Bottom), withPair);
+  int32_t pairScore = top && bottom ? top->Score() + bottom->Score() : -1;
+  if (dress && dress->Score() >= pairScore) {
+    plan.push_back({Modes::DressUp, ToInt(Outfits::Dress), dress});
+    coins = withDress;
+  } else if (pairScore >= 0) {
+    plan.push_back({Modes::DressUp, ToInt(Outfits::Top), top});
+    plan.push_back({Modes::DressUp, ToInt(Outfits::Bottom), bottom});
+    coins = withPair;
+  }
+  for (Outfits type : {Outfits::Shoes, Outfits::Hair, Outfits::Socks, Outfits::Necklace, Outfits::Hat, Outfits::Bag})
+    add(Modes::DressUp, ToInt(type), coins);
+  for (const auto& [type, name] : EnumEntries<MakeUps>()) add(Modes::MakeUp, ToInt(type), coins);
+  return plan;
+}
+
+bool Wears(UIDressUp& screen, const Pick& pick) {
+  if (!screen.pinnet) return false;
+  if (pick.mode == Modes::MakeUp) return screen.pinnet->Contains(static_cast<MakeUps>(pick.type), pick.item);
+  return screen.pinnet->Contains(static_cast<Outfits>(pick.type), pick.item);
+}
+
+UIButtonItem* ListButton(UIDressUp& screen, Modes mode, int32_t itemID) {
+  for (UIButtonItem* button : mode == Modes::MakeUp ? screen.buttonMakeups : screen.buttonOutfits)
+    if (button && button->gameObject()->activeInHierarchy() && button->Item && button->Item->ItemID() == itemID)
+      return button;
+  return nullptr;
+}
+
+UIButtonType* TypeButton(UIDressUp& screen, Modes mode, int32_t type) {
+  std::string name = "type" + std::string(ItemTypeName(mode, type));
+  for (UIButtonType* button : screen.buttonTypes)
+    if (button && button->gameObject()->name() == name && button->gameObject()->activeInHierarchy()) return button;
+  return nullptr;
+}
+
+// The guided first visit: the tutorial's window is tapped by the general rule; a drag step
+// takes the first piece of the list, which is free on this visit.
+void PlayGuidedDressUp(UIDressUp& screen) {
+  auto& list = screen.currentMode == Modes::MakeUp ? screen.buttonMakeups : screen.buttonOutfits;
+  for (UIButtonItem* button : list)
+    if (button && Shown(button->gameObject())) {
+      Drag(button->gameObject(), Node(screen.dropArea), button->gameObject()->name() + " onto the doll (guided)");
+      Pause(0.6);
+      return;
+    }
+  B().step = "waiting for the guided step";
+}
+
+void PlayDressUp(UIDressUp& screen) {
+  Bot& b = B();
+  if (screen.GuideRunning()) return PlayGuidedDressUp(screen);
+  if (b.visit.get() != &screen) {
+    b.visit = &screen;
+    b.plan = PlanLook();
+    b.next = 0;
+    b.tries = 0;
+  }
+  while (b.next < b.plan.size() && Wears(screen, b.plan[b.next])) {
+    ++b.next;
+    b.tries = 0;
+  }
+  if (b.next >= b.plan.size()) {
+    if (Shown(Node(screen.buttonSubmit))) Tap(Node(screen.buttonSubmit), "the submit button");
+    else Tap(Node(screen.buttonPreview), "the preview button");
+    return;
+  }
+  const Pick& pick = b.plan[b.next];
+  if (++b.tries > kTriesPerPiece) {
+    // A piece that cannot be reached is left off; the look may still be complete.
+    engine::Log::Info("autoplay: gave up " + std::string(ItemTypeName(pick.mode, pick.type)) + " " +
+                      std::to_string(pick.item->ItemID()) + ": " + b.step);
+    ++b.next;
+    b.tries = 0;
+    return;
+  }
+  if (screen.currentMode != pick.mode) {
+    if (Shown(Node(screen.layoutPreview))) {
+      Tap(Node(screen.buttonBack), "back from the preview");
+      return;
+    }
+    UIButtonTab* tab = pick.mode == Modes::MakeUp ? screen.buttonTabMakeup.get() : screen.buttonTabDress.get();
+    GameObject* press = tab ? tab->gameObject()->FindDeep("button") : nullptr;
+    Tap(press ? press : (tab ? tab->gameObject() : nullptr), pick.mode == Modes::MakeUp ? "the make-up tab" : "the clothes tab");
+    return;
+  }
+  if (screen.currentType != pick.type) {
+    UIButtonType* type = TypeButton(screen, pick.mode, pick.type);
+    if (!type) {
+      b.step = "looking for the type " + std::string(ItemTypeName(pick.mode, pick.type));
+      return;
+    }
+    if (!Reveal(type->gameObject(), screen.scrollRectTypes.get())) return;
+    Tap(type->gameObject(), type->gameObject()->name());
+    return;
+  }
+  UIButtonItem* button = ListButton(screen, pick.mode, pick.item->ItemID());
+  if (!button) {
+    b.step = "looking for item " + std::to_string(pick.item->ItemID());
+    return;
+  }
+  engine::ScrollRect* list = pick.mode == Modes::MakeUp ? screen.scrollRectMakeup.get() : screen.scrollRectOutfit.get();
+  if (!Reveal(button->gameObject(), list)) return;
+  b.buying = !Owned(pick.mode, *pick.item);
+  --b.tries;  // a drag that happens is not a failed try
+  if (Drag(button->gameObject(), Node(screen.dropArea), button->gameObject()->name() + " onto the doll")) Pause(0.5);
+  else ++b.tries;
+}
+
+// ------------------------------------------------------------------ one move per screen
+
+// The tutorial window answers a while after it appears; a player taps it then.
+bool PlayGuide() {
+  Bot& b = B();
+  UIGuide* guide = GameUI::Get<UIGuide>();
+  GameObject* handle = guide ? Node(guide->buttonHandle) : nullptr;
+  // The tap target is drawn clear; its carrier shows once the window has zoomed in.
+  if (!guide || !guide->IsActive() || !handle || !handle->activeInHierarchy() || !Shown(Node(guide->buttonObject))) {
+    b.guideSeen = nullptr;
+    return false;
+  }
+  if (b.guideSeen != handle || b.guideAge < 0) {
+    b.guideSeen = handle;
+    b.guideAge = 0;
+  }
+  b.screen = "UIGuide";
+  if (b.guideAge < kGuideAnswers) {
+    b.step = "waiting for the tutorial's window";
+    return true;
+  }
+  if (Tap(handle, "the tutorial's marked control")) b.guideAge = -1;
+  Pause(0.4);
+  return true;
+}
+
+bool PlayAd() {
+  sdk::AdNetwork& ads = sdk::Ads();
+  if (!ads.IsShowing()) return false;
+  B().screen = "an ad";
+  auto* local = dynamic_cast<sdk::LocalAdNetwork*>(&ads);
+  if (!local || local->SecondsLeft() > 0 || !local->View()) {
+    B().step = "watching the ad to its end";
+    return true;
+  }
+  Tap(local->View()->FindDeep("buttonClose"), "the ad's close button");
+  return true;
+}
+
+void PlayHome(UIHome& home) {
+  Bot& b = B();
+  if (b.played >= b.goal) return;
+  Tap(Node(home.buttonBattle), "the home screen's battle button");
+}
+
+void PlayTop(UILayer* top) {
+  Bot& b = B();
+  b.screen = top ? top->gameObject()->name() : "none";
+  if (!top) {
+    b.step = "waiting for a screen";
+  } else if (auto* cutscene = dynamic_cast<UICutscene*>(top)) {
+    // Its button is the whole screen, drawn clear.
+    if (Shown(cutscene->gameObject()->FindDeep("context"))) Tap(Node(cutscene->buttonNext), "through the cutscene");
+  } else if (auto* home = dynamic_cast<UIHome*>(top)) {
+    PlayHome(*home);
+  } else if (auto* match = dynamic_cast<UIMatch*>(top)) {
+    if (Shown(Node(match->buttonPlay))) Tap(Node(match->buttonPlay), "the match screen's play button");
+    else b.step = "watching the draw";
+  } else if (auto* dressUp = dynamic_cast<UIDressUp*>(top)) {
+    PlayDressUp(*dressUp);
+  } else if (auto* order = dynamic_cast<UIOrderConfirm*>(top)) {
+    if (b.buying && Shown(Node(order->buttonBuy))) Tap(Node(order->buttonBuy), "buy");
+    else Tap(Node(order->buttonClose), "close the purchase pop-up");
+    b.buying = false;
+  } else if (auto* warning = dynamic_cast<UIPopupWarning*>(top)) {
+    // The outfit warning: the look lacks a piece; back to dressing.
+    Tap(Node(warning->buttonCancel), "the warning's cancel button");
+    if (b.visit) b.next = 0;
+  } else if (dynamic_cast<UIPopupDailyReward*>(top)) {
+    b.step = "closing the daily reward";
+    Host().back();
+    Pause(kThink);
+  } else {
+    b.step = "waiting on " + b.screen;
+  }
+}
+
+// ------------------------------------------------------------------ progress, lines and the end
+
+std::string Signature() {
+  std::ostringstream s;
+  for (UILayer* layer : GameUI::ActiveLayers()) s << layer->gameObject()->name() << ',';
+  const GameData& d = Data();
+  for (int32_t c : d.currencies) s << c << ',';
+  s << d.profile.totalGame << ',' << B().next << ',' << sdk::Ads().IsShowing();
+  if (UIDressUp* dressUp = GameUI::Get<UIDressUp>(); dressUp && dressUp->IsActive() && dressUp->pinnet)
+    s << ',' << dressUp->pinnet->GetOutfits().size() << ',' << dressUp->pinnet->GetMakeUps().size();
+  return s.str();
+}
+
+void Remember() {
+  Bot& b = B();
+  std::string move = b.screen + ": " + b.step;
+  if (!b.recent.empty() && b.recent.back() == move) return;
+  if (getenv("AUTOPLAY_DEBUG")) std::printf("move %s\n", move.c_str());
+  b.recent.push_back(move);
+  if (b.recent.size() > 12) b.recent.erase(b.recent.begin());
+}
+
+void Finish(int code, const std::string& message) {
+  Bot& b = B();
+  std::printf("%s\n", message.c_str());
+  if (code != 0)
+    for (const std::string& move : b.recent) std::printf("  before: %s\n", move.c_str());
+  double seconds = engine::Time::realtimeSinceStartup - b.startedAt;
+  std::printf("autoplay: %d battles, %d won, %d lost; coins %d, stars %d; %.2f battles per second\n", b.played, b.won,
+              b.played - b.won, Data().Currency(Currencies::Coin), Data().Currency(Currencies::Star),
+              seconds > 0 ? b.played / seconds : 0.0);
+  std::fflush(stdout);
+  b.goal = 0;
+  engine::App::SetExitCode(code);
+  engine::App::RequestQuit();
+}
+
+// A battle is over when the result has booked it.
+void CountBattles() {
+  Bot& b = B();
+  const GameData& d = Data();
+  if (b.gamesBefore < 0) b.gamesBefore = d.profile.totalGame;
+  while (d.profile.totalGame - b.gamesBefore > b.played) {
+    ++b.played;
+    int32_t player = Battle::ScoreCalculate(Battle::PlayerOutfits()) + Battle::ScoreCalculate(Battle::PlayerMakeups());
+    int32_t bot = Battle::ScoreCalculate(Battle::BotOutfits()) + Battle::ScoreCalculate(Battle::BotMakeups());
+    bool won = Battle::RewardStar() > 0 || player > bot;
+    b.won += won ? 1 : 0;
+    std::printf("battle %d: theme %d %s, %d to %d, %s; coins %d, stars %d\n", b.played, Battle::Theme(),
+                std::string(EnumName<Themes>(Battle::Theme())).c_str(), player, bot, won ? "won" : "lost",
+                d.Currency(Currencies::Coin), d.Currency(Currencies::Star));
+    std::fflush(stdout);
+  }
+}
+
+void Frame() {
+  Bot& b = B();
+  if (b.goal <= 0 || !GameManager::Existing()) return;
+  double dt = engine::Time::unscaledDeltaTime;
+  CountBattles();
+  if (b.played >= b.goal && dynamic_cast<UIHome*>(GameUI::Get())) return Finish(0, "autoplay: done");
+  std::string now = Signature();
+  if (now != b.signature) {
+    b.signature = now;
+    b.quietFor = 0;
+  } else if ((b.quietFor += dt) > kStuckAfter) {
+    return Finish(1, "autoplay: stuck on " + b.screen + " while " + b.step + ": nothing changed for " +
+                         std::to_string(static_cast<int>(kStuckAfter)) + " s");
+  }
+  if (b.guideAge >= 0) b.guideAge += dt;
+  if (Host().busy && Host().busy()) return;
+  if ((b.wait -= dt) > 0) return;
+  b.wait = 0;
+  if (!PlayAd() && !PlayGuide()) PlayTop(GameUI::Get());
+  Remember();
+}
+
+}  // namespace
+
+std::string SetAutoplay(const std::string& value) {
+  auto battles = engine::Scenario::WholeNumber(value, 1, 1000000);
+  if (!battles) return "--autoplay wants a number of battles from 1 to 1000000, not '" + value + "'";
+  B().goal = static_cast<int>(*battles);
+  return {};
+}
+
+void StartAutoplayIfAsked() {
+  Bot& b = B();
+  if (b.goal <= 0) return;
+  b.random.seed(engine::Random::FixedSeed().value_or(std::random_device{}()));
+  b.startedAt = engine::Time::realtimeSinceStartup;
+  static bool hooked = false;  // a restarted world keeps the hook
+  if (!hooked) engine::App::AddPhaseHook(engine::Phase::Events, Frame);
+  hooked = true;
+}
+
+}  // namespace app
