@@ -15,6 +15,7 @@
 #include "battle/Battle.h"
 #include "battle/UIMatch.h"
 #include "battle/UIVersus.h"
+#include "core/UIPopupSettings.h"
 #include "home_fixture.h"
 #include "story/GuideHand.h"
 #include "story/UIGuide.h"
@@ -36,7 +37,7 @@ struct Phone {
 struct ScreenRow {
   const char* name;
   std::function<engine::GameObject*()> show;
-  size_t buttons;  // at least this many controls
+  size_t buttons;  // at least this many controls (buttons and switches)
   // Rules of its own, checked after the common ones.
   std::function<void(engine::GameObject* root, const Phone&)> own;
 };
@@ -82,9 +83,13 @@ class LayoutRules : public home::HomeTest {
   void CheckControls(engine::GameObject* root, const Phone& s, float unit, size_t least) {
     std::vector<engine::Button*> buttons;
     root->GetComponentsInChildren(buttons);
-    EXPECT_GE(buttons.size(), least);
+    std::vector<engine::Toggle*> toggles;
+    root->GetComponentsInChildren(toggles);
+    std::vector<engine::Selectable*> controls(buttons.begin(), buttons.end());
+    controls.insert(controls.end(), toggles.begin(), toggles.end());
+    EXPECT_GE(controls.size(), least);
     std::vector<std::pair<std::string, engine::Rect>> placed;
-    for (engine::Button* b : buttons) {
+    for (engine::Selectable* b : controls) {
       const std::string& name = b->gameObject()->name();
       engine::Rect r = OnScreen(b->gameObject());
       EXPECT_GE(r.width / unit, kFinger - 0.5f) << name;
@@ -225,6 +230,30 @@ TEST_F(LayoutRules, TheVersusScreen) {
              EXPECT_GE(r.x, 0) << name;
              EXPECT_GE(r.y, 0) << name;
              EXPECT_LE(r.x + r.width, s.w + 0.5f) << name;
+             EXPECT_LE(r.y + r.height, s.h + 0.5f) << name;
+           }
+         }});
+}
+
+TEST_F(LayoutRules, TheSettingsPopUp) {
+  Check({"UIPopupSettings",
+         [this]() -> engine::GameObject* {
+           UIHome* h = ShowHome(Played);
+           if (!h) return nullptr;
+           Tap(h->buttonSettings->gameObject());
+           test::RunFrames(40);  // grown in
+           engine::UpdateLayout();
+           UIPopupSettings* settings = GameUI::Get<UIPopupSettings>();
+           return settings->IsShown() ? settings->context.get() : nullptr;
+         },
+         5,
+         [](engine::GameObject* root, const Phone& s) {
+           // The panel stands whole on the screen, its corner stickers too.
+           for (const char* name : {"panel", "badge", "buttonClose"}) {
+             engine::Rect r = OnScreen(root->FindDeep(name));
+             EXPECT_GE(r.x, 0) << name;
+             EXPECT_LE(r.x + r.width, s.w + 0.5f) << name;
+             EXPECT_GE(r.y, 0) << name;
              EXPECT_LE(r.y + r.height, s.h + 0.5f) << name;
            }
          }});
