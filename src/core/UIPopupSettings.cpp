@@ -100,7 +100,6 @@ void UIPopupSettings::OnButtonPoliciesClick() {
   engine::App::OpenURL(url);
 }
 
-
 // ---------------------------------------------------------------- scenario checks
 
 namespace {

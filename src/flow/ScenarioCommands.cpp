@@ -156,7 +156,7 @@ std::string Layers(const Args&) {
 // ---------------------------------------------------------------- sound and vibration
 
 std::string AudibleOrMuted(const std::string& what, const std::string& word, bool muted) {
-  if (word != "audible" && word != "muted") return "audio " + what + " takes audible or muted, not " + word;
+  if (word != "audible" && word != "muted") return "the " + what + " channel can be audible or muted, not " + word;
   bool wantMuted = word == "muted";
   if (muted == wantMuted) return {};
   return "the " + what + " channel is " + (muted ? "muted" : "audible");
