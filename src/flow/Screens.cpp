@@ -3,6 +3,7 @@
 #include "battle/UIMatch.h"
 #include "battle/UIVersus.h"
 #include "core/UIHome.h"
+#include "core/UIPopupSettings.h"
 #include "dressup/UIDressUp.h"
 #include "dressup/UIOrderConfirm.h"
 #include "engine/Template.h"
@@ -52,6 +53,7 @@ void RegisterScreens() {
   // Pop-ups and overlays.
   Screen<UIPopupWarning>();
   Screen<UIOrderConfirm>();
+  Screen<UIPopupSettings>(RegisterSettingsCommands);
   Screen<UIPopupDailyReward>();
   Screen<UIRewardReceived>(RegisterRewardCommands);
   Screen<UICollector>();
