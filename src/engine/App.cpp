@@ -212,6 +212,32 @@ void App::RequestQuit() { g_quit = true; }
 void App::SetExitCode(int code) { g_exitCode = code; }
 bool App::QuitRequested() { return g_quit; }
 bool App::IsPaused() { return g_paused; }
+
+bool App::IsOpenableURL(const std::string& url) {
+  size_t host = url.rfind("https://", 0) == 0 ? 8 : url.rfind("http://", 0) == 0 ? 7 : 0;
+  if (host == 0 || url.size() == host || url[host] == '/') return false;
+  for (unsigned char c : url)
+    if (c <= ' ' || c == 0x7f) return false;
+  return true;
+}
+
+bool App::OpenURL(const std::string& url) {
+  if (!IsOpenableURL(url)) {
+    Log::Error("not opening the address \"" + url + "\": only http:// and https:// addresses without spaces are opened");
+    return false;
+  }
+  if (g_options.headless) {
+    Log::Info("open address (headless run, nothing opened): " + url);
+    return false;
+  }
+  // SDL starts the platform's opener directly (xdg-open on Linux), never through a shell.
+  if (SDL_OpenURL(url.c_str()) != 0) {
+    Log::Warning("no way to open addresses here (" + std::string(SDL_GetError()) + "); the address is " + url);
+    return false;
+  }
+  Log::Info("opened the address " + url);
+  return true;
+}
 SDL_Window* App::Window() { return g_window; }
 SDL_Renderer* App::WindowRenderer() { return g_renderer; }
 int App::ScreenWidth() { return g_screenW; }
