@@ -50,6 +50,7 @@ void UIPopupTask::Awake() {
   bind(buttonBanner, "buttonBanner");
   bind(giftBoxAnimation, "giftBoxAnimation");
   bind(textReward, "textReward");
+  bind(claimHint, "claimHint");
   bind(buttonClose, "buttonClose");
   if (UITaskBoard* first = bind.Find<UITaskBoard>("taskBoard")) taskBoards = {first};
   OnClick(buttonBanner, [this] { OnButtonRewardClick(); });
@@ -82,6 +83,7 @@ void UIPopupTask::Show() {
     }
     bool claimable = unlocked == total && !room->rewarded;
     if (buttonBanner) buttonBanner->SetInteractable(claimable);
+    if (claimHint) claimHint->SetActive(claimable);
     if (textReward) textReward->SetText(GameHelper::CreateText(kRewardFormat, roomConfig ? roomConfig->coinReward : 0));
     if (engine::Animator* box = giftBoxAnimation.get()) {
       box->Stop();

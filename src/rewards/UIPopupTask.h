@@ -49,6 +49,7 @@ class UIPopupTask : public UILayer {
   engine::Ref<UIButton> buttonBanner;
   engine::Ref<engine::Animator> giftBoxAnimation;
   engine::Ref<engine::Text> textReward;  // the room's coins, on the banner
+  engine::Ref<engine::GameObject> claimHint;  // where the cards were, once the room is full
   engine::Ref<UIButton> buttonClose;
   std::vector<UITaskBoard*> taskBoards;  // the first is the template of the others
 
