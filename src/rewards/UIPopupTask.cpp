@@ -70,6 +70,7 @@ void UIPopupTask::Show() {
   const RoomConfig* roomConfig = config ? config->GetRoom(room->id) : nullptr;
   // A claimed full room is the last one there is (a claim opens the next room when there is one).
   bool allDone = room->IsFullDecorations() && room->rewarded;
+  bool claimable = false;
   if (textName) textName->SetText(roomConfig ? roomConfig->name : std::string());
   if (layoutMain) layoutMain->SetActive(!allDone);
   if (textFull) textFull->SetActive(allDone);
@@ -81,7 +82,7 @@ void UIPopupTask::Show() {
       sliderProgress->SetValue(total > 0 ? static_cast<float>(unlocked) / static_cast<float>(total) : 0.0f);
       if (engine::GameObject* fill = sliderProgress->gameObject()->FindDeep("fill")) fill->SetActive(unlocked > 0);
     }
-    bool claimable = unlocked == total && !room->rewarded;
+    claimable = unlocked == total && !room->rewarded;
     if (buttonBanner) buttonBanner->SetInteractable(claimable);
     if (claimHint) claimHint->SetActive(claimable);
     if (textReward) textReward->SetText(GameHelper::CreateText(kRewardFormat, roomConfig ? roomConfig->coinReward : 0));
@@ -89,7 +90,6 @@ void UIPopupTask::Show() {
       box->Stop();
       box->transform().localEulerAngles = {0, 0, 0};
       box->transform().localScale = {1, 1, 1};
-      if (claimable) box->Play(kGiftBoxState);
     }
     GameExtensions::DeactivateObjectInList(taskBoards);
     std::vector<int32_t> empty = room->GetEmptyDecorations();
@@ -110,6 +110,8 @@ void UIPopupTask::Show() {
     }
   }
   UILayer::Show();
+  // Played once shown: an animator that is switched on starts over from its default state.
+  if (engine::Animator* box = giftBoxAnimation.get(); box && claimable) box->Play(kGiftBoxState);
   AdMediation::Instance()->ShowMRec();
   if (!data.guide.design && guideHand) {
     GameExtensions::Schedule(this, kGuideDelay, [this] {
