@@ -110,7 +110,7 @@ TEST_F(DecorationRoad, TheTaskPopUpOffersTheNextEmptySlotsAndTheFinishedRoom) {
 
 TEST_F(DecorationRoad, PayingACardUnlocksItsSlotAtOnceAndOpensTheDecorationScreenOnceTheStarLands) {
   StartWith({Room(1, {0, 0, 0, 0, 0})}, 5);
-  UIPopupTask* task = OpenTasks();
+  engine::Ref<UIPopupTask> task = OpenTasks();  // gone once hidden
   UITaskBoard* lamp = task->ShownBoards().at(1);
   lamp->button->onClick.Raise();
   // Stored and saved with the payment; shown when the star lands.
@@ -126,7 +126,7 @@ TEST_F(DecorationRoad, PayingACardUnlocksItsSlotAtOnceAndOpensTheDecorationScree
   UIDecoration* screen = GameUI::Get<UIDecoration>();
   ASSERT_TRUE(screen->IsActive());
   EXPECT_EQ(screen->DecorationType(), 2);
-  EXPECT_FALSE(task->IsActive());
+  EXPECT_EQ(task.get(), nullptr);
   EXPECT_FALSE(home->mainLayout->activeSelf());
   EXPECT_FALSE(home->dollShadow->activeSelf());
   EXPECT_EQ(home->CurrentRoom()->slotDecorations[1].ShownOption(), 0) << "the locked look until a look is pressed";
@@ -134,7 +134,7 @@ TEST_F(DecorationRoad, PayingACardUnlocksItsSlotAtOnceAndOpensTheDecorationScree
 
 TEST_F(DecorationRoad, TooFewStarsOpenTheNotEnoughPopUpAndPayNothing) {
   StartWith({Room(1, {1, 0, 0, 0, 0})}, 1);
-  UIPopupTask* task = OpenTasks();
+  engine::Ref<UIPopupTask> task = OpenTasks();
   task->ShownBoards().at(0)->button->onClick.Raise();  // the lamp, 2 stars
   test::RunFrames(1);
   EXPECT_TRUE(GameUI::Get<UIPopupNES>()->IsActive());
@@ -142,7 +142,7 @@ TEST_F(DecorationRoad, TooFewStarsOpenTheNotEnoughPopUpAndPayNothing) {
   EXPECT_EQ(Data().rooms[0].decorations, (std::vector<int32_t>{1, 0, 0, 0, 0}));
   GameUI::Get<UIPopupNES>()->OnButtonNewGameClick();
   test::RunFrames(1);
-  EXPECT_FALSE(task->IsActive());
+  EXPECT_EQ(task.get(), nullptr);
   EXPECT_FALSE(home->IsActive());
 }
 
@@ -184,8 +184,8 @@ TEST_F(DecorationRoad, TheDecorationScreenOffersTheSlotsLooksPreviewsThemAndSave
   EXPECT_FALSE(rug->buttonSave->gameObject()->activeSelf());
   rug->Hide();
   test::RunFrames(1);
-  UIDecoration* bed = OpenDecoration(1);  // free, free, video
-  EXPECT_EQ(Looks(*bed), (std::vector<std::pair<int, bool>>{{1, false}, {2, false}, {3, true}}));
+  engine::Ref<UIDecoration> bed = OpenDecoration(1);  // free, free, video
+  EXPECT_EQ(Looks(*bed.get()), (std::vector<std::pair<int, bool>>{{1, false}, {2, false}, {3, true}}));
   UIRoom* room = home->CurrentRoom();
   for (int option : {3, 1}) {
     bed->ShownButtons()[static_cast<size_t>(option - 1)]->button->onClick.Raise();
@@ -198,7 +198,7 @@ TEST_F(DecorationRoad, TheDecorationScreenOffersTheSlotsLooksPreviewsThemAndSave
   bed->OnButtonSaveClick();
   test::RunFrames(1);
   EXPECT_EQ(Data().rooms[0].decorations, (std::vector<int32_t>{1, 0, 1, 0, 0}));
-  EXPECT_FALSE(bed->IsActive());
+  EXPECT_EQ(bed.get(), nullptr);
   EXPECT_TRUE(home->mainLayout->activeSelf());
   EXPECT_TRUE(home->dollShadow->activeSelf());
   EXPECT_FALSE(GameUI::Get<UIPopupRating>()->IsActive()) << "already reviewed";
