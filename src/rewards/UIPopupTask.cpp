@@ -170,9 +170,11 @@ engine::Routine UIPopupTask::Paid(engine::Ref<UITaskBoard> board, int32_t type) 
   UITaskBoard* card = board.get();
   int32_t price = card && card->Decoration() ? card->Decoration()->Star() : 0;
   engine::Vector3 to = card ? card->ButtonHandlePosition() : transform().position();
-  GameUI::Get<UICollector>()->Tween(Currencies::Star, 1, -price, GameUI::Get<UIHome>()->StarCollectPosition(), to,
-                                    [landed] { *landed = true; });
-  while (!*landed) co_await engine::NextFrame();
+  engine::Ref<UICollector> collector = GameUI::Get<UICollector>();
+  collector->Tween(Currencies::Star, 1, -price, GameUI::Get<UIHome>()->StarCollectPosition(), to, [landed] { *landed = true; });
+  // A later burst (coins arriving meanwhile) takes over the collector's callback: then the
+  // collector closing after the last piece of all says the star is in.
+  while (!*landed && collector && collector->IsActive()) co_await engine::NextFrame();
   if (UITaskBoard* b = board.get()) b->ButtonHandleEnable(false);
   co_await engine::Seconds(kOpenDelay);
   // Input stays blocked until the decoration screen is up: nothing else may start in between.

@@ -16,6 +16,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Graphic.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Layout.h"
 #include "rewards/UIPopupNES.h"
 #include "rewards/UIPopupTask.h"
@@ -130,6 +131,21 @@ TEST_F(DecorationRoad, PayingACardUnlocksItsSlotAtOnceAndOpensTheDecorationScree
   EXPECT_FALSE(home->mainLayout->activeSelf());
   EXPECT_FALSE(home->dollShadow->activeSelf());
   EXPECT_EQ(home->CurrentRoom()->slotDecorations[1].ShownOption(), 0) << "the locked look until a look is pressed";
+}
+
+// Coins flying in meanwhile (free coins, say) take over the collector's callback: the paid slot
+// still opens, and input comes back.
+TEST_F(DecorationRoad, ABurstOfCoinsDuringTheStarsFlightLeavesNoPaymentStranded) {
+  StartWith({Room(1, {0, 0, 0, 0, 0})}, 1);
+  OpenTasks()->ShownBoards().at(0)->button->onClick.Raise();
+  Book(Currencies::Coin, 50);
+  GameUI::Get<UICollector>()->Tween(Currencies::Coin, 5, 50, {0, 0, 0}, home->CoinCollectPosition());
+  RunSeconds(6);
+  EXPECT_TRUE(GameUI::Get<UIDecoration>()->IsActive());
+  ASSERT_NE(engine::EventSystem::current(), nullptr);
+  EXPECT_TRUE(engine::EventSystem::current()->enabled()) << "input is back";
+  EXPECT_EQ(Displayed(Currencies::Star), 0);
+  EXPECT_EQ(Displayed(Currencies::Coin), 50);
 }
 
 TEST_F(DecorationRoad, TooFewStarsOpenTheNotEnoughPopUpAndPayNothing) {
