@@ -24,6 +24,7 @@
 #include "engine/World.h"
 #include "engine/render/Graphic.h"
 #include "rewards/BalanceText.h"
+#include "rewards/UIPopupTask.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Widgets.h"
@@ -59,6 +60,7 @@ void UIHome::Awake() {
   bind(coinCollectPoint, "coinCollectPoint");
   bind(starCollectPoint, "starCollectPoint");
   bind(pinnet, "pinnet");
+  bind(dollShadow, "dollShadow");
   bind(scrollRect, "scrollRect");
   bind(container, "container");
   bind(textProgress, "textProgress");
@@ -80,7 +82,7 @@ void UIHome::Awake() {
   OnClick(buttonStory, [this] { ComingSoon(); });
   OnClick(buttonTask, [this] {
     if (guideHand) guideHand->gameObject()->SetActive(false);
-    ComingSoon();
+    GameUI::Get<UIPopupTask>()->Show();
   });
   OnClick(buttonDailyReward, [this] { ComingSoon(); });
   OnClick(buttonProfile, [this] { ComingSoon(); });
@@ -235,6 +237,8 @@ void UIHome::ScrollToDecorationType(int32_t type) {
 void UIHome::SetMainLayoutActive(bool value) {
   if (mainLayout) mainLayout->SetActive(value);
   if (pinnet) pinnet->gameObject()->SetActive(value);
+  // The doll's shadow on the floor goes with her.
+  if (dollShadow) dollShadow->SetActive(value);
 }
 
 engine::Vector3 UIHome::CoinCollectPosition() const {

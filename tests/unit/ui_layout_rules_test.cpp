@@ -17,6 +17,11 @@
 #include "battle/UIMatch.h"
 #include "battle/UIVersus.h"
 #include "core/UIPopupSettings.h"
+#include "core/UIPopupRating.h"
+#include "decoration/UIButtonDecoration.h"
+#include "decoration/UIDecoration.h"
+#include "rewards/UIPopupNES.h"
+#include "rewards/UIPopupTask.h"
 #include "home_fixture.h"
 #include "sdk/AdNetwork.h"
 #include "sdk/LocalAdNetwork.h"
@@ -299,6 +304,74 @@ TEST_F(LayoutRules, TheHouseAd) {
                engine::Rect both = engine::Rect::Intersect(close, OnScreen(card->FindDeep("picture")));
                EXPECT_TRUE(both.width <= 0.5f || both.height <= 0.5f) << "the close button covers the picture";
              }
+           }});
+  }
+}
+
+// The task pop-up with two cards and the hand on the first, and on a finished room its banner.
+TEST_F(LayoutRules, TheTaskPopUp) {
+  for (bool finished : {false, true}) {
+    Check({finished ? "UIPopupTask finished" : "UIPopupTask",
+           [this, finished]() -> engine::GameObject* {
+             if (!ShowHome([finished](GameData& d) {
+                   Played(d);
+                   d.rooms.back().decorations = finished ? std::vector<int32_t>{1, 1, 1, 1, 1} : std::vector<int32_t>{0, 0, 0, 0, 0};
+                 }))
+               return nullptr;
+             UIPopupTask* task = GameUI::Get<UIPopupTask>();
+             task->Show();
+             test::RunFrames(45);  // the pop and the hand's delay
+             engine::UpdateLayout();
+             return task->context.get();
+           },
+           finished ? 2u : 4u,
+           [this, finished](engine::GameObject*, const Phone& s) {
+             if (!finished) CheckPointsOnly(GameUI::Get<UIPopupTask>()->guideHand.get(), s);
+           }});
+  }
+}
+
+TEST_F(LayoutRules, TheNotEnoughStarsAndRatingPopUps) {
+  Check({"UIPopupNES",
+         [this]() -> engine::GameObject* {
+           if (!ShowHome(Played)) return nullptr;
+           GameUI::Get<UIPopupNES>()->Show();
+           test::RunFrames(30);
+           engine::UpdateLayout();
+           return GameUI::Get<UIPopupNES>()->context.get();
+         },
+         2, nullptr});
+  Check({"UIPopupRating",
+         [this]() -> engine::GameObject* {
+           if (!ShowHome(Played)) return nullptr;
+           GameUI::Get<UIPopupRating>()->Show();
+           test::RunFrames(30);
+           engine::UpdateLayout();
+           return GameUI::Get<UIPopupRating>()->context.get();
+         },
+         2, nullptr});
+}
+
+// The decoration screen with the panel at the top (the bed, low in the room) and at the bottom
+// (the curtains, high), a look pressed so the save button shows, and the tutorial hand on it.
+TEST_F(LayoutRules, TheDecorationScreen) {
+  for (int32_t type : {1, 4}) {
+    Check({type == 1 ? "UIDecoration at the top" : "UIDecoration at the bottom",
+           [this, type]() -> engine::GameObject* {
+             if (!ShowHome(Played)) return nullptr;
+             UIDecoration* screen = GameUI::Get<UIDecoration>();
+             screen->Show(type);
+             test::RunFrames(30);
+             screen->ShownButtons().back()->button->onClick.Raise();
+             test::RunFrames(5);
+             engine::UpdateLayout();
+             return screen->context.get();
+           },
+           3,
+           [this, type](engine::GameObject*, const Phone& s) {
+             UIDecoration* screen = GameUI::Get<UIDecoration>();
+             EXPECT_EQ(screen->PanelAtTop(), type == 1);
+             CheckPointsOnly(screen->guideHand.get(), s);
            }});
   }
 }
