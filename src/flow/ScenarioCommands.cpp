@@ -15,6 +15,7 @@
 #include "ui/GameUI.h"
 #include "ui/Toast.h"
 #include "ui/UIPopupWarning.h"
+#include "util/AudioManager.h"
 
 namespace pinnet {
 
@@ -149,6 +150,14 @@ std::string Layers(const Args&) {
   return {};
 }
 
+std::string Music(const Args& args) {
+  if (args.size() != 1) return "music needs a track name, or none";
+  AudioManager* audio = AudioManager::Existing();
+  std::string playing = audio ? audio->PlayingMusic() : std::string();
+  if (playing.empty()) playing = "none";
+  return playing == args[0] ? "" : "the music playing is " + playing + ", not " + args[0];
+}
+
 struct Entry {
   const char* name;
   const char* usage;
@@ -171,6 +180,7 @@ const Entry kCommands[] = {
      "opens the warning pop-up in one of its two uses; accepting the home question logs \"warning accepted\"", Warning},
     {"expect-top", "expect-top NAME|none", "the topmost shown layer is NAME", ExpectTop},
     {"layers", "layers", "logs the shown layers, bottom first", Layers},
+    {"music", "music NAME|none", "the music track playing (or fading out) is NAME, or no music plays", Music},
 };
 
 }  // namespace

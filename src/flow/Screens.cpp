@@ -1,6 +1,7 @@
 #include "flow/Screens.h"
 
 #include "battle/UIMatch.h"
+#include "battle/UIResult.h"
 #include "battle/UIVersus.h"
 #include "core/UIHome.h"
 #include "dressup/UIDressUp.h"
@@ -52,6 +53,7 @@ void RegisterScreens() {
   // Pop-ups and overlays.
   Screen<UIPopupWarning>();
   Screen<UIOrderConfirm>();
+  Screen<UIResult>(RegisterResultCommands);
   Screen<UIPopupDailyReward>();
   Screen<UIRewardReceived>(RegisterRewardCommands);
   Screen<UICollector>();
