@@ -35,7 +35,8 @@ namespace pinnet {
 
 namespace {
 
-constexpr float kDollHeight = 1400;  // the doll's own canvas
+constexpr float kDollHeight = 1400;      // the doll's own canvas
+constexpr float kReferenceHeight = 1280;  // the screen the template is laid out for
 
 GameData& Data() { return GameManager::Instance()->gameData(); }
 
@@ -203,11 +204,13 @@ void UIResult::Hide() {
 void UIResult::PlaceDoll() {
   engine::GameObject* root = dollRoot.get();
   if (!root) return;
-  float room = transform().rect().height - dollTop - dollBottom;
+  float height = transform().rect().height;
+  // A taller screen shows more of her above the panel: her feet rise by half the extra height.
+  float bottom = dollBottom + std::max(0.0f, height - kReferenceHeight) / 2;
+  float room = height - dollTop - bottom;
   float scale = std::clamp(room / kDollHeight, dollScaleMin, dollScaleMax);
   engine::RectTransform& r = root->transform();
-  // On a tall screen she grows to her largest and stands in the middle of the room left.
-  r.anchoredPosition = {r.anchoredPosition.x, dollBottom + std::max(0.0f, room - kDollHeight * scale) / 2};
+  r.anchoredPosition = {r.anchoredPosition.x, bottom + std::max(0.0f, room - kDollHeight * scale) / 2};
   r.localScale = {scale, scale, 1};
 }
 

@@ -58,7 +58,7 @@ class UIResult : public UILayer {
   float pingPongSpeed = 0.9f;  // triangle-wave units per second; one swing across takes 1 / speed
   engine::AnimationCurve pingPongCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
   // The doll stands between the reaction (dollTop units under the top edge) and dollBottom units
-  // over the bottom edge (behind the reward panel), as large as fits up to dollScaleMax.
+  // over the bottom edge (her feet behind the reward panel), as large as fits up to dollScaleMax.
   float dollTop = 300, dollBottom = 290, dollScaleMin = 0.4f, dollScaleMax = 0.6f;
 
   // Controls, bound by node name.
