@@ -2,6 +2,8 @@
 // trigger, avatars, tasks and the ad wrappers.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "state/GameDataJson.h"
 #include "state/GameDataStorage.h"
 #include "core/GameManager.h"
@@ -467,6 +469,31 @@ TEST_F(ManagerTest, RewardedVideoPaysOnlyWhenWatchedToTheEnd) {
   test::RunFrames(2);
   EXPECT_EQ(rewarded, 1);
   EXPECT_EQ(notRewarded, 2);
+}
+
+// A network that has a video loaded but cannot put it on the screen.
+class RefusingAds : public sdk::LocalAdNetwork {
+ public:
+  void Show(sdk::AdFormat format, const std::string& placement) override {
+    sdk::AdInfo info;
+    info.format = format;
+    info.placement = placement;
+    if (listener.displayFailed) listener.displayFailed(info, "the view could not be created");
+  }
+};
+
+TEST_F(ManagerTest, ARewardedVideoThatCannotBeShownTellsItsCallerItPaidNothing) {
+  sdk::InstallAds(std::make_unique<RefusingAds>());
+  GameManager* gm = MakeManager();
+  AdMediation* ads = AdMediation::Instance();
+  ASSERT_TRUE(RunUntil([&] { return ads->IsRewardedAdReady(); }, 5));
+  int rewarded = 0, notRewarded = 0;
+  EXPECT_TRUE(gm->ShowRewardedVideo("getExtraReward", [&] { ++rewarded; }, [&] { ++notRewarded; }));
+  test::RunFrames(2);
+  EXPECT_EQ(rewarded, 0);
+  EXPECT_EQ(notRewarded, 1);
+  EXPECT_FALSE(OpenAdManager::Instance()->AnotherAdOverlap());
+  sdk::InstallAds(nullptr);
 }
 
 TEST_F(ManagerTest, InterstitialsWaitForTheirPacingAndTheAdBreakAnnouncesOne) {
