@@ -13,6 +13,7 @@
 #include "config/ItemConfig.h"
 #include "state/GameData.h"
 #include "core/GameManager.h"
+#include "core/UIPopupSettings.h"
 #include "decoration/UIRoom.h"
 #include "dressup/Pinnet.h"
 #include "story/GuideHand.h"
@@ -83,7 +84,9 @@ void UIHome::Awake() {
   });
   OnClick(buttonDailyReward, [this] { ComingSoon(); });
   OnClick(buttonProfile, [this] { ComingSoon(); });
-  OnClick(buttonSettings, [this] { ComingSoon(); });
+  OnClick(buttonSettings, [] {
+    if (UIPopupSettings* settings = GameUI::Get<UIPopupSettings>()) settings->Show();
+  });
 
   avatarToken_ = GameManager::Instance()->onAvatarChanged.Add([this](int32_t id) { OnAvatarChanged(id); });
 }

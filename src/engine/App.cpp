@@ -221,6 +221,28 @@ void App::SetScreenSize(int width, int height) {
   g_screenH = height;
 }
 
+bool App::OpenURL(const std::string& url) {
+  bool web = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
+  // Spaces and control characters never belong in an address and could be read as more than one.
+  bool plain = std::none_of(url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == 0x7f; });
+  if (!web || !plain) {
+    std::string shown = url;
+    std::replace_if(shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < ' ' || c == 0x7f; }, '?');
+    Log::Error("not opening \"" + shown + "\": only http and https addresses without spaces are opened");
+    return false;
+  }
+  if (g_options.headless) {
+    Log::Info("opening " + url + ": a headless run has no browser");
+    return false;
+  }
+  if (SDL_OpenURL(url.c_str()) != 0) {
+    Log::Error("could not open " + url + ": " + SDL_GetError());
+    return false;
+  }
+  Log::Info("opened " + url);
+  return true;
+}
+
 void App::AddPhaseHook(Phase phase, std::function<void()> hook) {
   ENGINE_ASSERT(static_cast<bool>(hook), "a phase hook has nothing to run: pass AddPhaseHook a function");
   g_hooks.emplace_back(phase, std::move(hook));

@@ -98,6 +98,11 @@ class App {
   static int ScreenHeight();
   static void SetScreenSize(int width, int height);
 
+  // Opens a web address (http or https only) in the platform's browser, without a shell. False,
+  // with a log line naming the address, when it is refused, when the platform cannot open it,
+  // and in a headless run, which has no browser.
+  static bool OpenURL(const std::string& url);
+
   // The window and its renderer; none when headless.
   static SDL_Window* Window();
   static SDL_Renderer* WindowRenderer();

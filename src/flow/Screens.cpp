@@ -4,6 +4,7 @@
 #include "battle/UIResult.h"
 #include "battle/UIVersus.h"
 #include "core/UIHome.h"
+#include "core/UIPopupSettings.h"
 #include "dressup/UIDressUp.h"
 #include "dressup/UIOrderConfirm.h"
 #include "engine/Template.h"
@@ -54,6 +55,7 @@ void RegisterScreens() {
   Screen<UIPopupWarning>();
   Screen<UIOrderConfirm>();
   Screen<UIResult>(RegisterResultCommands);
+  Screen<UIPopupSettings>(RegisterSettingsCommands);
   Screen<UIPopupDailyReward>();
   Screen<UIRewardReceived>(RegisterRewardCommands);
   Screen<UICollector>();

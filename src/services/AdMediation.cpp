@@ -26,6 +26,9 @@ bool AdMediation::IsRewardedAdReady() const { return sdk::Ads().IsReady(sdk::AdF
 
 bool AdMediation::IsInterstitialReady() const { return false; }
 
+void AdMediation::ShowMRec() { sdk::Ads().ShowMRec(); }
+void AdMediation::HideMRec() { sdk::Ads().HideMRec(); }
+
 engine::Routine AdMediation::Initialise() {
   if (IsInitialized()) co_return;
   Listen();

@@ -32,8 +32,9 @@ class AdMediation : public Singleton<AdMediation> {
   // The ad-break notice for `delay` seconds of game time, then `then`: every interstitial is
   // announced this way.
   void AfterAdBreak(float delay, std::function<void()> then);
-  void ShowMRec() {}
-  void HideMRec() {}
+  // The medium rectangle inside the pop-ups that carry one, from their opening to their closing.
+  void ShowMRec();
+  void HideMRec();
 
   // Consecutive failed loads of the format (0 after a load).
   int RetryAttempt(sdk::AdFormat format) const { return retryAttempt_[Index(format)]; }

@@ -131,13 +131,6 @@ AudioManager* AudioManager::StopMusic() {
   return this;
 }
 
-std::string AudioManager::PlayingMusic() const {
-  if (!musicSource || !musicSource->isPlaying()) return {};
-  for (const auto& [name, index] : musics)
-    if (musicTracks[static_cast<size_t>(index)].Clip() == musicSource->clip()) return name;
-  return {};
-}
-
 void AudioManager::PlaySound(std::string_view soundName) {
   if (IsBlank(soundName) || !soundSource) return;
   std::string name(soundName);

@@ -47,8 +47,6 @@ class AudioManager : public Singleton<AudioManager> {
   void PlayMusic(std::string_view musicName, bool loop = true);
   void PlaySound(std::string_view soundName);
   AudioManager* StopMusic();
-  // The name of the music track playing (also while it fades out), or empty.
-  std::string PlayingMusic() const;
 
   void Awake() override;
   void Deserialize(engine::PropertyReader& props) override;

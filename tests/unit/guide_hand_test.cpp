@@ -114,7 +114,9 @@ TEST_F(GuideHandTest, AWalkGoesBackAndForthOverThePointsTappingAtEach) {
       if (runs[r].value < 0) EXPECT_NEAR(runs[r].frames, 30, 3) << "a move takes half a second";
       else EXPECT_NEAR(runs[r].frames, 120, 3) << "a stay takes two seconds";
     }
-    if (c.count == 1) EXPECT_EQ(runs.size(), 1u) << "over one point the hand never leaves it";
+    if (c.count == 1) {
+      EXPECT_EQ(runs.size(), 1u) << "over one point the hand never leaves it";
+    }
     visits.resize(std::min(visits.size(), c.visits.size()));
     EXPECT_EQ(visits, c.visits);
     // Each tap's ripple shows in its second second, also in place: one every 2.5 s.
@@ -161,7 +163,9 @@ TEST_F(GuideHandTest, ADragCarriesTheItemAndStartsOverEveryOneAndAHalfSeconds) {
     EXPECT_NEAR(carrying, c.carried ? 4 * 60 + 3 : 0, c.carried ? 8 : 0);
     for (size_t k = 0; k < rests.size(); ++k)
       for (int f = rests[k].start + 1; f < rests[k].start + rests[k].frames; ++f) EXPECT_FALSE(samples[f].icon) << "frame " << f;
-    if (c.carried) EXPECT_EQ(hand->icon->sprite(), crown);
+    if (c.carried) {
+      EXPECT_EQ(hand->icon->sprite(), crown);
+    }
     for (const Sample& s : samples) EXPECT_FALSE(s.ripple);
   }
 }

@@ -305,7 +305,7 @@ TEST_F(HomeScreenTest, ButtonsOfScreensStillToComeSayComingSoonAndStay) {
   const Case cases[] = {
       {"wardrobe", home->buttonDress.get()},  {"shop", home->buttonShop.get()},
       {"coins", home->buttonCoin.get()},    {"stories", home->buttonStory.get()},   {"tasks", home->buttonTask.get()},
-      {"daily", home->buttonDailyReward.get()}, {"profile", home->buttonProfile.get()}, {"settings", home->buttonSettings.get()},
+      {"daily", home->buttonDailyReward.get()}, {"profile", home->buttonProfile.get()},
   };
   for (const Case& c : cases) {
     ASSERT_NE(c.button, nullptr) << c.name;
