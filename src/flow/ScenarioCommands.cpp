@@ -162,7 +162,7 @@ std::string AudibleOrMuted(const std::string& what, const std::string& word, boo
   return "the " + what + " channel is " + (muted ? "muted" : "audible");
 }
 
-// audio music NAME audible|muted [SECONDS] | audio sound audible|muted
+// audio music NAME audible|muted [SECONDS] | audio music none | audio sound audible|muted
 std::string AudioCommand(const Args& args) {
   AudioManager* audio = AudioManager::Existing();
   if (!audio || !audio->musicSource || !audio->soundSource) return "there is no audio manager";
@@ -171,9 +171,13 @@ std::string AudioCommand(const Args& args) {
     if (args.size() != 2) return "audio sound takes audible or muted";
     return AudibleOrMuted("effects", args[1], audio->MuteSound());
   }
-  if (what != "music" || args.size() < 3 || args.size() > 4)
-    return "audio takes music NAME audible|muted [SECONDS] or sound audible|muted";
   engine::AudioSource* music = audio->musicSource;
+  if (what == "music" && args.size() == 2 && args[1] == "none") {
+    if (!music->isPlaying() || !music->clip()) return {};
+    return "the music plays " + music->clip()->name();
+  }
+  if (what != "music" || args.size() < 3 || args.size() > 4)
+    return "audio takes music NAME audible|muted [SECONDS], music none or sound audible|muted";
   if (!music->isPlaying() || !music->clip()) return "no music plays";
   if (music->clip()->name() != args[1]) return "the music plays " + music->clip()->name() + ", not " + args[1];
   if (std::string error = AudibleOrMuted("music", args[2], audio->MuteMusic()); !error.empty()) return error;
@@ -224,9 +228,9 @@ const Entry kCommands[] = {
      "opens the warning pop-up in one of its two uses; accepting the home question logs \"warning accepted\"", Warning},
     {"expect-top", "expect-top NAME|none", "the topmost shown layer is NAME", ExpectTop},
     {"layers", "layers", "logs the shown layers, bottom first", Layers},
-    {"audio", "audio music NAME audible|muted [SECONDS]|sound audible|muted",
-     "the music channel plays track NAME, heard or muted (and at least SECONDS into it: not restarted); the effects "
-     "channel is heard or muted",
+    {"audio", "audio music NAME audible|muted [SECONDS]|music none|sound audible|muted",
+     "the music channel plays track NAME, heard or muted (and at least SECONDS into it: not restarted), or plays "
+     "nothing; the effects channel is heard or muted",
      AudioCommand},
     {"vibration", "vibration on|off|pulses N",
      "the vibration switch is on or off; exactly N pulses were felt in this session", VibrationCommand},

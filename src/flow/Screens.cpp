@@ -1,6 +1,7 @@
 #include "flow/Screens.h"
 
 #include "battle/UIMatch.h"
+#include "battle/UIResult.h"
 #include "battle/UIVersus.h"
 #include "core/UIHome.h"
 #include "core/UIPopupSettings.h"
@@ -58,6 +59,7 @@ void RegisterScreens() {
   // Pop-ups and overlays.
   Screen<UIPopupWarning>();
   Screen<UIOrderConfirm>();
+  Screen<UIResult>(RegisterResultCommands);
   Screen<UIPopupSettings>(RegisterSettingsCommands);
   Screen<UIPopupDailyReward>();
   Screen<UIPopupTask>();

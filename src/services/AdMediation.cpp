@@ -44,7 +44,13 @@ void AdMediation::Listen() {
   l.displayFailed = [this](const sdk::AdInfo& info, const std::string& error) {
     engine::Log::Warning(std::string("the ") + sdk::AdFormatName(info.format) + " for " + info.placement +
                          " could not be shown: " + error);
-    if (info.format == sdk::AdFormat::Rewarded) LoadRewardedAd();
+    if (info.format == sdk::AdFormat::Rewarded) {
+      // The caller hears of it as of a video closed early, so a screen waiting for it goes on.
+      AdClosed callback = std::move(onRewardedVideoReceived_);
+      onRewardedVideoReceived_ = nullptr;
+      if (callback) callback(false, info.placement);
+      LoadRewardedAd();
+    }
   };
   l.rewardReceived = [this](const sdk::AdInfo&) { rewardedVideoReceived_ = true; };
   l.hidden = [this](const sdk::AdInfo& info) {

@@ -25,7 +25,8 @@ class AdMediation : public Singleton<AdMediation> {
   bool IsInitialized() const;
   bool IsRewardedAdReady() const;
   bool IsInterstitialReady() const;
-  // The callbacks run once, after the ad has closed; an ad that fails to display runs none.
+  // The callbacks run once, after the ad has closed; an interstitial that fails to display runs
+  // none, a rewarded video that fails to display runs its callback without success.
   void ShowInterstitial(const std::string& placement, AdClosed interstitialDisplayed);
   void ShowRewardedVideo(const std::string& placement, AdClosed rewardedVideoReceived);
   // The ad-break notice for `delay` seconds of game time, then `then`: every interstitial is

@@ -15,6 +15,7 @@
 #include "engine/ui/Widgets.h"
 #include "battle/Battle.h"
 #include "battle/UIMatch.h"
+#include "battle/UIResult.h"
 #include "battle/UIVersus.h"
 #include "core/UIPopupSettings.h"
 #include "core/UIPopupRating.h"
@@ -372,6 +373,45 @@ TEST_F(LayoutRules, TheDecorationScreen) {
              UIDecoration* screen = GameUI::Get<UIDecoration>();
              EXPECT_EQ(screen->PanelAtTop(), type == 1);
              CheckPointsOnly(screen->guideHand.get(), s);
+           }});
+  }
+}
+
+// The result screen of a loss with the offer open and, after it, with the navigation: the doll
+// stands on the screen from the top of her head, under the reaction's banner.
+void CheckDollUnderReaction(UIResult* result, const Phone& s) {
+  engine::GameObject* body = result->pinnet->gameObject()->FindDeep("body");
+  ASSERT_NE(body, nullptr);
+  engine::Rect doll = engine::RectTransformUtility::ScreenRect(body->transform());
+  engine::Rect ribbon = engine::RectTransformUtility::ScreenRect(result->reactionLose->FindDeep("ribbon")->transform());
+  EXPECT_GE(doll.x, 0);
+  EXPECT_LE(doll.x + doll.width, s.w);
+  EXPECT_LE(doll.y + doll.height, ribbon.y + ribbon.height / 2) << "the doll's head reaches into the banner";
+  EXPECT_GE(doll.y, 0) << "her feet are off the screen";
+}
+
+TEST_F(LayoutRules, TheResultScreen) {
+  for (bool answered : {false, true}) {
+    Check({answered ? "UIResult navigation" : "UIResult offer",
+           [this, answered]() -> engine::GameObject* {
+             if (!ShowHome(Played)) return nullptr;
+             Battle::FindOpponent();
+             Battle::Submit({}, {});
+             UIResult* result = GameUI::Get<UIResult>();
+             result->Show(false, 1);
+             if (answered) {
+               result->ButtonNoThankClick();
+               test::RunFrames(6 * 60);  // the pieces have landed
+             }
+             test::RunFrames(40);
+             engine::UpdateLayout();
+             return result->context.get();
+           },
+           2,
+           [](engine::GameObject* root, const Phone& s) {
+             UIResult* result = root->parent()->GetComponent<UIResult>();
+             ASSERT_NE(result, nullptr);
+             CheckDollUnderReaction(result, s);
            }});
   }
 }
