@@ -135,8 +135,9 @@ int32_t ScoreOf(const std::map<int32_t, ItemRef>& items, Outfits type) {
   return it != items.end() && it->second ? it->second->Score() : 0;
 }
 
-// The player's best look of owned items: a dress, or a top and a bottom, whichever scores more.
-void SubmitBestLook() {
+}  // namespace
+
+void SubmitBestOwnedLook() {
   const GameData& data = Data();
   std::map<int32_t, ItemRef> outfits = BestOwned<OutfitConfig>(data.outfits);
   if (ScoreOf(outfits, Outfits::Dress) > ScoreOf(outfits, Outfits::Top) + ScoreOf(outfits, Outfits::Bottom)) {
@@ -154,6 +155,8 @@ void SubmitBestLook() {
   Battle::Submit(std::move(outfitList), std::move(makeupList));
 }
 
+namespace {
+
 std::optional<int32_t>& NotedTheme() {
   static std::optional<int32_t> theme;
   return theme;
@@ -166,7 +169,7 @@ std::string BattleCommand(const std::vector<std::string>& args) {
   const std::string& what = args[0];
   if (what == "submit") {
     if (args.size() != 1) return "battle submit takes no arguments";
-    SubmitBestLook();
+    SubmitBestOwnedLook();
     GameUI::Get<UIVersus>()->Show();
     return {};
   }

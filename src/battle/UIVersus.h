@@ -54,6 +54,10 @@ class UIVersus : public UILayer {
   engine::Routine FaceOff();
 };
 
+// Submits the player's best look of owned items (a dress, or a top and a bottom, whichever
+// scores more, and the best of every other type), as scenarios stand in for the dress-up screen.
+void SubmitBestOwnedLook();
+
 // The battle's scenario commands:
 //   battle submit   submits the player's best owned items and shows the versus screen
 //   battle state    logs the battle: theme, opponent, the judged scores and the winner

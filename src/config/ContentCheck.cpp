@@ -18,6 +18,7 @@
 #include "config/ItemConfig.h"
 #include "config/JsonRead.h"
 #include "config/ShopConfig.h"
+#include "engine/App.h"
 #include "engine/Resources.h"
 
 namespace pinnet {
@@ -437,6 +438,9 @@ class Checker {
     const std::string& url = g.privacyPolicyUrl;
     if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0)
       Problem(at("/privacyPolicyUrl") + "the privacy policy address " + Quote(url) + " is not a web address");
+    if (!engine::App::IsOpenableURL(g.storeUrl))
+      Problem(at("/storeUrl") + "the store page " + Quote(g.storeUrl) +
+              " is no address the game opens (http:// or https://, a host, no spaces)");
 
     // Every reward-only outfit item must be given by some daily reward, or no one can get it.
     if (outfits_.present) {

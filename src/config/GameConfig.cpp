@@ -67,7 +67,7 @@ std::shared_ptr<GameConfig> GameConfig::FromJson(const Json& json, std::vector<J
   if (!f.Valid()) return nullptr;
   auto c = std::make_shared<GameConfig>();
   f.OnlyKeys({"rewardStars", "rewardCoin", "availableRoom", "roomConfigs", "dailyRewards", "defaultProfileName",
-              "profileConfigs", "privacyPolicyUrl"});
+              "profileConfigs", "privacyPolicyUrl", "storeUrl"});
   f.Int("rewardStars", c->rewardStars);
   if (const Json* coin = f.Get("rewardCoin")) {
     JsonFields p(*coin, f.At("rewardCoin"), issues);
@@ -109,6 +109,7 @@ std::shared_ptr<GameConfig> GameConfig::FromJson(const Json& json, std::vector<J
     }
   }
   f.String("privacyPolicyUrl", c->privacyPolicyUrl);
+  f.String("storeUrl", c->storeUrl);
   return c;
 }
 

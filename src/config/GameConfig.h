@@ -1,6 +1,6 @@
 #pragma once
 // The built-in game configuration ("BUILTIN/GameConfig.json"): battle rewards, rooms, daily
-// rewards, avatars, the fresh profile's name and the privacy policy address.
+// rewards, avatars, the fresh profile's name, the privacy policy address and the game's store page.
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -44,6 +44,7 @@ class GameConfig {
   std::string defaultProfileName = "Pinnet";
   std::vector<ProfileConfig> profileConfigs;
   std::string privacyPolicyUrl;
+  std::string storeUrl;  // the game's page in the app store, where players rate it
 
   int32_t RewardStars() const { return rewardStars; }
   int32_t RewardCoinLose() const { return rewardCoin.x; }
@@ -54,6 +55,7 @@ class GameConfig {
   const std::string& DefaultProfileName() const { return defaultProfileName; }
   const std::vector<ProfileConfig>& ProfileConfigs() const { return profileConfigs; }
   const std::string& PrivacyPolicyUrl() const { return privacyPolicyUrl; }
+  const std::string& StoreUrl() const { return storeUrl; }
 
   // By position, not by the entries' own ids: ids below 1 give the first entry, ids past the
   // list the last. None only for an empty list.

@@ -244,17 +244,22 @@ void GameManager::ShowInterstitial(const std::string& placement) {
   });
 }
 
-void GameManager::ShowRewardedVideo(const std::string& placement, std::function<void()> rewardReceived) {
-  if (!AdMediation::Instance()->IsRewardedAdReady()) return;
+bool GameManager::ShowRewardedVideo(const std::string& placement, std::function<void()> rewardReceived,
+                                    std::function<void()> notRewarded) {
+  if (!AdMediation::Instance()->IsRewardedAdReady()) return false;
   OpenAdManager::Instance()->SetAnotherAdOverlap(true);
   Analytics::AttributionRewardedCallShow();
-  AdMediation::Instance()->ShowRewardedVideo(placement, [rewardReceived = std::move(rewardReceived)](bool success, const std::string&) {
-    if (success) {
-      if (rewardReceived) rewardReceived();
-      Analytics::AttributionRewardedRewarded();
-    }
-    ClearAdOverlap();
-  });
+  AdMediation::Instance()->ShowRewardedVideo(
+      placement, [rewardReceived = std::move(rewardReceived), notRewarded = std::move(notRewarded)](bool success, const std::string&) {
+        if (success) {
+          if (rewardReceived) rewardReceived();
+          Analytics::AttributionRewardedRewarded();
+        } else if (notRewarded) {
+          notRewarded();
+        }
+        ClearAdOverlap();
+      });
+  return true;
 }
 
 }  // namespace pinnet

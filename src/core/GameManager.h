@@ -71,7 +71,11 @@ class GameManager : public Singleton<GameManager> {
   void ChangeAvatar(int32_t id);
   bool IsFullTask() const;
   void ShowInterstitial(const std::string& placement);
-  void ShowRewardedVideo(const std::string& placement, std::function<void()> rewardReceived);
+  // Shows a rewarded video; false when none is ready (nothing happens then). Once the video has
+  // closed, `rewardReceived` runs if it was watched to the end, else `notRewarded` (also when it
+  // could not be shown after all).
+  bool ShowRewardedVideo(const std::string& placement, std::function<void()> rewardReceived,
+                         std::function<void()> notRewarded = nullptr);
 
   // The end-of-frame save: writes the state if it changed and the last save is a second old.
   void SaveIfDirty();

@@ -13,6 +13,7 @@
 #include "config/ItemConfig.h"
 #include "state/GameData.h"
 #include "core/GameManager.h"
+#include "core/UIPopupSettings.h"
 #include "decoration/UIRoom.h"
 #include "dressup/Pinnet.h"
 #include "story/GuideHand.h"
@@ -23,6 +24,7 @@
 #include "engine/World.h"
 #include "engine/render/Graphic.h"
 #include "rewards/BalanceText.h"
+#include "rewards/UIPopupTask.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Widgets.h"
@@ -58,6 +60,7 @@ void UIHome::Awake() {
   bind(coinCollectPoint, "coinCollectPoint");
   bind(starCollectPoint, "starCollectPoint");
   bind(pinnet, "pinnet");
+  bind(dollShadow, "dollShadow");
   bind(scrollRect, "scrollRect");
   bind(container, "container");
   bind(textProgress, "textProgress");
@@ -79,11 +82,13 @@ void UIHome::Awake() {
   OnClick(buttonStory, [this] { ComingSoon(); });
   OnClick(buttonTask, [this] {
     if (guideHand) guideHand->gameObject()->SetActive(false);
-    ComingSoon();
+    GameUI::Get<UIPopupTask>()->Show();
   });
   OnClick(buttonDailyReward, [this] { ComingSoon(); });
   OnClick(buttonProfile, [this] { ComingSoon(); });
-  OnClick(buttonSettings, [this] { ComingSoon(); });
+  OnClick(buttonSettings, [] {
+    if (UIPopupSettings* settings = GameUI::Get<UIPopupSettings>()) settings->Show();
+  });
 
   avatarToken_ = GameManager::Instance()->onAvatarChanged.Add([this](int32_t id) { OnAvatarChanged(id); });
 }
@@ -232,6 +237,8 @@ void UIHome::ScrollToDecorationType(int32_t type) {
 void UIHome::SetMainLayoutActive(bool value) {
   if (mainLayout) mainLayout->SetActive(value);
   if (pinnet) pinnet->gameObject()->SetActive(value);
+  // The doll's shadow on the floor goes with her.
+  if (dollShadow) dollShadow->SetActive(value);
 }
 
 engine::Vector3 UIHome::CoinCollectPosition() const {

@@ -48,6 +48,7 @@ class UIHome : public UILayer {
   engine::Ref<engine::GameObject> coinCollectPoint;
   engine::Ref<engine::GameObject> starCollectPoint;
   engine::Ref<Pinnet> pinnet;
+  engine::Ref<engine::GameObject> dollShadow;  // her shadow on the floor, shown with her
   engine::Ref<engine::ScrollRect> scrollRect;
   engine::Ref<engine::GameObject> container;
   engine::Ref<engine::Text> textProgress;
@@ -81,7 +82,7 @@ class UIHome : public UILayer {
   void UpdateTask();
   // Rebuilds the room view for the current room; `reset` scrolls it back to the middle.
   void UpdateRoom(bool reset);
-  // Shows or hides the buttons and counters together with the doll.
+  // Shows or hides the buttons and counters together with the doll and her shadow.
   void SetMainLayoutActive(bool value);
   // Scrolls the room so that the slot of that decoration type is in view.
   void ScrollToDecorationType(int32_t type);

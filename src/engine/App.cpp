@@ -212,6 +212,35 @@ void App::RequestQuit() { g_quit = true; }
 void App::SetExitCode(int code) { g_exitCode = code; }
 bool App::QuitRequested() { return g_quit; }
 bool App::IsPaused() { return g_paused; }
+
+bool App::IsOpenableURL(const std::string& url) {
+  size_t host = url.rfind("https://", 0) == 0 ? 8 : url.rfind("http://", 0) == 0 ? 7 : 0;
+  if (host == 0 || url.size() == host || url[host] == '/') return false;
+  for (unsigned char c : url)
+    if (c <= ' ' || c == 0x7f) return false;
+  return true;
+}
+
+bool App::OpenURL(const std::string& url) {
+  if (!IsOpenableURL(url)) {
+    std::string shown = url;  // a control character must not break the log line
+    std::replace_if(shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < ' ' || c == 0x7f; }, '?');
+    Log::Error("not opening \"" + shown + "\": only http and https addresses without spaces are opened");
+    return false;
+  }
+  if (g_options.headless) {
+    Log::Info("opening " + url + ": a headless run has no browser");
+    return false;
+  }
+  // SDL starts the platform's opener directly (xdg-open on Linux), never through a shell.
+  if (SDL_OpenURL(url.c_str()) != 0) {
+    Log::Error("could not open " + url + ": " + SDL_GetError());
+    return false;
+  }
+  Log::Info("opened " + url);
+  return true;
+}
+
 SDL_Window* App::Window() { return g_window; }
 SDL_Renderer* App::WindowRenderer() { return g_renderer; }
 int App::ScreenWidth() { return g_screenW; }

@@ -87,6 +87,14 @@ class App {
   static void SetPaused(bool paused);
   static bool IsPaused();
 
+  // Opens a web address with the platform's opener (a browser, a store app). Only http and
+  // https addresses of printable characters are passed on; anything else, a headless run and a
+  // platform without an opener are logged with the address. True when the platform took it.
+  static bool OpenURL(const std::string& url);
+  // Whether OpenURL would pass the address on: http:// or https://, a host, no spaces or
+  // control characters.
+  static bool IsOpenableURL(const std::string& url);
+
   static void AddPhaseHook(Phase phase, std::function<void()> hook);
   static void ClearPhaseHooks();
   static Event<const SDL_Event&> onPlatformEvent;

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,13 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Scenario.h"
+#include "engine/audio/Audio.h"
 #include "state/GameDataJson.h"
 #include "ui/GameUI.h"
 #include "ui/Toast.h"
 #include "ui/UIPopupWarning.h"
+#include "util/AudioManager.h"
+#include "util/Vibration.h"
 
 namespace pinnet {
 
@@ -149,6 +153,59 @@ std::string Layers(const Args&) {
   return {};
 }
 
+// ---------------------------------------------------------------- sound and vibration
+
+std::string AudibleOrMuted(const std::string& what, const std::string& word, bool muted) {
+  if (word != "audible" && word != "muted") return "the " + what + " channel can be audible or muted, not " + word;
+  bool wantMuted = word == "muted";
+  if (muted == wantMuted) return {};
+  return "the " + what + " channel is " + (muted ? "muted" : "audible");
+}
+
+// audio music NAME audible|muted [SECONDS] | audio music none | audio sound audible|muted
+std::string AudioCommand(const Args& args) {
+  AudioManager* audio = AudioManager::Existing();
+  if (!audio || !audio->musicSource || !audio->soundSource) return "there is no audio manager";
+  const std::string what = args.empty() ? "" : args[0];
+  if (what == "sound") {
+    if (args.size() != 2) return "audio sound takes audible or muted";
+    return AudibleOrMuted("effects", args[1], audio->MuteSound());
+  }
+  engine::AudioSource* music = audio->musicSource;
+  if (what == "music" && args.size() == 2 && args[1] == "none") {
+    if (!music->isPlaying() || !music->clip()) return {};
+    return "the music plays " + music->clip()->name();
+  }
+  if (what != "music" || args.size() < 3 || args.size() > 4)
+    return "audio takes music NAME audible|muted [SECONDS], music none or sound audible|muted";
+  if (!music->isPlaying() || !music->clip()) return "no music plays";
+  if (music->clip()->name() != args[1]) return "the music plays " + music->clip()->name() + ", not " + args[1];
+  if (std::string error = AudibleOrMuted("music", args[2], audio->MuteMusic()); !error.empty()) return error;
+  if (args.size() == 4) {
+    std::optional<double> at = engine::Scenario::Number(args[3]);
+    if (!at) return "not a number of seconds: " + args[3];
+    if (music->time() + 1e-6 < *at)
+      return args[1] + " is " + std::to_string(music->time()) + " s into its track, not " + args[3] + " s: it was restarted";
+  }
+  return {};
+}
+
+// vibration on|off | vibration pulses N
+std::string VibrationCommand(const Args& args) {
+  const std::string what = args.empty() ? "" : args[0];
+  if ((what == "on" || what == "off") && args.size() == 1) {
+    if (Vibration::IsEnabled() == (what == "on")) return {};
+    return std::string("vibration is ") + (Vibration::IsEnabled() ? "on" : "off");
+  }
+  if (what == "pulses" && args.size() == 2) {
+    std::optional<int64_t> n = engine::Scenario::WholeNumber(args[1], 0, std::numeric_limits<int32_t>::max());
+    if (!n) return "not a count of pulses: " + args[1];
+    if (Vibration::Pulses() == *n) return {};
+    return std::to_string(Vibration::Pulses()) + " pulses were felt, not " + args[1];
+  }
+  return "vibration takes on, off or pulses N";
+}
+
 struct Entry {
   const char* name;
   const char* usage;
@@ -171,6 +228,12 @@ const Entry kCommands[] = {
      "opens the warning pop-up in one of its two uses; accepting the home question logs \"warning accepted\"", Warning},
     {"expect-top", "expect-top NAME|none", "the topmost shown layer is NAME", ExpectTop},
     {"layers", "layers", "logs the shown layers, bottom first", Layers},
+    {"audio", "audio music NAME audible|muted [SECONDS]|music none|sound audible|muted",
+     "the music channel plays track NAME, heard or muted (and at least SECONDS into it: not restarted), or plays "
+     "nothing; the effects channel is heard or muted",
+     AudioCommand},
+    {"vibration", "vibration on|off|pulses N",
+     "the vibration switch is on or off; exactly N pulses were felt in this session", VibrationCommand},
 };
 
 }  // namespace

@@ -1,13 +1,19 @@
 #include "flow/Screens.h"
 
 #include "battle/UIMatch.h"
+#include "battle/UIResult.h"
 #include "battle/UIVersus.h"
 #include "core/UIHome.h"
+#include "core/UIPopupSettings.h"
+#include "core/UIPopupRating.h"
+#include "decoration/UIDecoration.h"
 #include "dressup/UIDressUp.h"
 #include "dressup/UIOrderConfirm.h"
 #include "engine/Template.h"
 #include "rewards/UIPopupDailyReward.h"
 #include "rewards/UICollector.h"
+#include "rewards/UIPopupNES.h"
+#include "rewards/UIPopupTask.h"
 #include "rewards/UIRewardReceived.h"
 #include "rewards/UIRewardUnboxing.h"
 #include "services/UIAdBreak.h"
@@ -49,10 +55,16 @@ void RegisterScreens() {
   Screen<UIDressUp>(RegisterDressUpCommands);
   Screen<UIMatch>(RegisterMatchCommands);
   Screen<UIVersus>(RegisterBattleCommands);
+  Screen<UIDecoration>(RegisterDecorationCommands);
   // Pop-ups and overlays.
   Screen<UIPopupWarning>();
   Screen<UIOrderConfirm>();
+  Screen<UIResult>(RegisterResultCommands);
+  Screen<UIPopupSettings>(RegisterSettingsCommands);
   Screen<UIPopupDailyReward>();
+  Screen<UIPopupTask>();
+  Screen<UIPopupNES>();
+  Screen<UIPopupRating>();
   Screen<UIRewardReceived>(RegisterRewardCommands);
   Screen<UICollector>();
   Screen<UIRewardUnboxing>();

@@ -3,7 +3,8 @@
 // by what the game asks of it. Full-screen formats (interstitial, rewarded video) load, report
 // readiness, show with a placement text, and notify: loaded, load failed, displayed, display
 // failed, reward received (rewarded only, before the ad closes), hidden (closed), revenue paid.
-// Notifications arrive on the main thread, from the frame loop, never inside the call that
+// The medium rectangle (MREC) is shown at the bottom centre inside some pop-ups while they are
+// open, and hidden when they close. Notifications arrive on the main thread, from the frame loop, never inside the call that
 // caused them. The local network (LocalAdNetwork) is installed unless a test installs another.
 #include <functional>
 #include <memory>
@@ -47,6 +48,9 @@ class AdNetwork {
   // Shows the loaded ad full-screen; without one, `displayFailed` follows.
   virtual void Show(AdFormat format, const std::string& placement) = 0;
   virtual bool IsShowing() const = 0;
+  // Puts the medium rectangle up at the bottom centre, or takes it down.
+  virtual void ShowMRec() = 0;
+  virtual void HideMRec() = 0;
 
   // Set by the game's ad wrapper; replaced whole.
   Listener listener;

@@ -75,6 +75,14 @@ void LocalAdNetwork::Load(AdFormat format) {
   loading_[i].due = kLoadSeconds;
 }
 
+void LocalAdNetwork::ShowMRec() {
+  if (mrecRequested_) return;
+  mrecRequested_ = true;
+  engine::Log::Info("house ads: no medium rectangle to show yet (banners and native ads are still to come)");
+}
+
+void LocalAdNetwork::HideMRec() { mrecRequested_ = false; }
+
 bool LocalAdNetwork::IsReady(AdFormat format) const { return initialised_ && loaded_[Index(format)]; }
 
 void LocalAdNetwork::Show(AdFormat format, const std::string& placement) {

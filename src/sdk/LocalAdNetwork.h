@@ -3,7 +3,8 @@
 // themes drawn over everything (template "SDK/HouseAd"), with a countdown on real time and a
 // close button. A rewarded video grants its reward when its countdown ends, before the player
 // closes it; closed earlier, it grants nothing. An interstitial can be closed once its
-// countdown ends. While an ad is up the game's sound is muted.
+// countdown ends. While an ad is up the game's sound is muted. It has no banners yet, so a
+// medium rectangle is only noted (and logged) while asked for, and nothing is drawn.
 //
 // Settable for tests (scenario command `ads`): `fill` off makes every load fail with no fill;
 // `complete` off makes every ad close itself at the end of its countdown without a reward, as a
@@ -41,6 +42,10 @@ class LocalAdNetwork : public AdNetwork {
   bool IsReady(AdFormat format) const override;
   void Show(AdFormat format, const std::string& placement) override;
   bool IsShowing() const override { return showing_.has_value(); }
+  void ShowMRec() override;
+  void HideMRec() override;
+  // Between ShowMRec and HideMRec.
+  bool MRecRequested() const { return mrecRequested_; }
 
   // Ends the showing ad at once as watched to the end; false when none shows.
   bool Skip();
@@ -79,6 +84,7 @@ class LocalAdNetwork : public AdNetwork {
   std::vector<std::function<void()>> queued_;  // notifications for the next tick
   float mutedVolume_ = 1;
   int cardsShown_ = 0;  // cards take turns
+  bool mrecRequested_ = false;
 };
 
 }  // namespace sdk

@@ -29,15 +29,21 @@ std::string AdsCommand(const std::vector<std::string>& args) {
     if (local->IsShowing() == want) return {};
     return want ? "no ad is showing" : "an ad is showing";
   }
-  return "ads takes fill, complete, skip or expect";
+  if (what == "mrec") {
+    if (args.size() != 2 || (args[1] != "requested" && args[1] != "none")) return "ads mrec takes requested or none";
+    bool want = args[1] == "requested";
+    if (local->MRecRequested() == want) return {};
+    return want ? "no medium rectangle is asked for" : "a medium rectangle is still asked for";
+  }
+  return "ads takes fill, complete, skip, expect or mrec";
 }
 
 }  // namespace
 
 void RegisterSdkComponents() {
-  engine::Scenario::AddCommand("ads", "ads fill on|off|complete on|off|skip|expect showing|none",
-                               "sets the local ad network's fill and completion, ends a showing ad as watched, or checks "
-                               "whether one shows",
+  engine::Scenario::AddCommand("ads", "ads fill on|off|complete on|off|skip|expect showing|none|mrec requested|none",
+                               "sets the local ad network's fill and completion, ends a showing ad as watched, checks "
+                               "whether one shows, or whether a medium rectangle is asked for",
                                AdsCommand);
 }
 

@@ -26,6 +26,9 @@ bool AdMediation::IsRewardedAdReady() const { return sdk::Ads().IsReady(sdk::AdF
 
 bool AdMediation::IsInterstitialReady() const { return false; }
 
+void AdMediation::ShowMRec() { sdk::Ads().ShowMRec(); }
+void AdMediation::HideMRec() { sdk::Ads().HideMRec(); }
+
 engine::Routine AdMediation::Initialise() {
   if (IsInitialized()) co_return;
   Listen();
@@ -41,7 +44,13 @@ void AdMediation::Listen() {
   l.displayFailed = [this](const sdk::AdInfo& info, const std::string& error) {
     engine::Log::Warning(std::string("the ") + sdk::AdFormatName(info.format) + " for " + info.placement +
                          " could not be shown: " + error);
-    if (info.format == sdk::AdFormat::Rewarded) LoadRewardedAd();
+    if (info.format == sdk::AdFormat::Rewarded) {
+      // The caller hears of it as of a video closed early, so a screen waiting for it goes on.
+      AdClosed callback = std::move(onRewardedVideoReceived_);
+      onRewardedVideoReceived_ = nullptr;
+      if (callback) callback(false, info.placement);
+      LoadRewardedAd();
+    }
   };
   l.rewardReceived = [this](const sdk::AdInfo&) { rewardedVideoReceived_ = true; };
   l.hidden = [this](const sdk::AdInfo& info) {

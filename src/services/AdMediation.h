@@ -25,14 +25,16 @@ class AdMediation : public Singleton<AdMediation> {
   bool IsInitialized() const;
   bool IsRewardedAdReady() const;
   bool IsInterstitialReady() const;
-  // The callbacks run once, after the ad has closed; an ad that fails to display runs none.
+  // The callbacks run once, after the ad has closed; an interstitial that fails to display runs
+  // none, a rewarded video that fails to display runs its callback without success.
   void ShowInterstitial(const std::string& placement, AdClosed interstitialDisplayed);
   void ShowRewardedVideo(const std::string& placement, AdClosed rewardedVideoReceived);
   // The ad-break notice for `delay` seconds of game time, then `then`: every interstitial is
   // announced this way.
   void AfterAdBreak(float delay, std::function<void()> then);
-  void ShowMRec() {}
-  void HideMRec() {}
+  // The medium rectangle inside the pop-ups that carry one, from their opening to their closing.
+  void ShowMRec();
+  void HideMRec();
 
   // Consecutive failed loads of the format (0 after a load).
   int RetryAttempt(sdk::AdFormat format) const { return retryAttempt_[Index(format)]; }

@@ -7,6 +7,7 @@
 #include "ui/UICanvas.h"
 #include "ui/UIImageCutout.h"
 #include "ui/UISwipeArea.h"
+#include "ui/UISwitch.h"
 #include "ui/UITextNumber.h"
 
 namespace pinnet {
@@ -20,6 +21,7 @@ void RegisterUiComponents() {
   ComponentRegistry::Register<ToastBehaviour>("ToastBehaviour");
   ComponentRegistry::Register<UITextNumber>("UITextNumber");
   ComponentRegistry::Register<UISwipeArea>("UISwipeArea");
+  ComponentRegistry::Register<UISwitch>("UISwitch");
 }
 
 }  // namespace pinnet

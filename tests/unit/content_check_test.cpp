@@ -126,6 +126,9 @@ TEST(ContentCheck, BrokenRulesAreFound) {
          c.Write("BUILTIN/GameConfig.json", t);
        },
        "no avatar with reachStar 0 or less"},
+      {"store page that is no web address",
+       [](auto& c) { Replace(c, "BUILTIN/GameConfig.json", "\"https://pinnet.example/store\"", "\"file:///etc/passwd\""); },
+       "the store page 'file:///etc/passwd' is no address the game opens"},
       {"room without a configuration", [](auto& c) { Replace(c, "BUILTIN/GameConfig.json", "\"availableRoom\": 3", "\"availableRoom\": 4"); },
        "3 room configurations for 4 available rooms"},
       {"malformed configuration", [](auto& c) { Replace(c, "BUILTIN/ShopConfig.json", "\"freeCoinValue\": 100,", "\"freeCoinValue\": 100"); },

@@ -18,6 +18,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Widgets.h"
 #include "home_fixture.h"
+#include "rewards/UIPopupTask.h"
 #include "story/GuideHand.h"
 #include "story/UIGuide.h"
 #include "ui/UIButton.h"
@@ -273,15 +274,18 @@ TEST_F(HomeScreenTest, ScrollingToADecorationBringsItsSlotIntoView) {
   }
 }
 
-TEST_F(HomeScreenTest, TheMainLayoutAndTheDollHideTogether) {
+TEST_F(HomeScreenTest, TheMainLayoutTheDollAndHerShadowHideTogether) {
   ASSERT_NE(ShowWith(Played()), nullptr);
+  ASSERT_NE(home->dollShadow.get(), nullptr);
   home->SetMainLayoutActive(false);
   EXPECT_FALSE(Active(home->mainLayout));
   EXPECT_FALSE(Active(home->pinnet));
+  EXPECT_FALSE(Active(home->dollShadow)) << "no shadow on the floor without the doll";
   EXPECT_TRUE(Active(home->CurrentRoom())) << "the room stays for the decoration screen";
   home->SetMainLayoutActive(true);
   EXPECT_TRUE(Active(home->buttonBattle));
   EXPECT_TRUE(Active(home->pinnet));
+  EXPECT_TRUE(Active(home->dollShadow));
 }
 
 TEST_F(HomeScreenTest, CollectPointsSitOnTheirCounters) {
@@ -304,8 +308,8 @@ TEST_F(HomeScreenTest, ButtonsOfScreensStillToComeSayComingSoonAndStay) {
   };
   const Case cases[] = {
       {"wardrobe", home->buttonDress.get()},  {"shop", home->buttonShop.get()},
-      {"coins", home->buttonCoin.get()},    {"stories", home->buttonStory.get()},   {"tasks", home->buttonTask.get()},
-      {"daily", home->buttonDailyReward.get()}, {"profile", home->buttonProfile.get()}, {"settings", home->buttonSettings.get()},
+      {"coins", home->buttonCoin.get()},    {"stories", home->buttonStory.get()},
+      {"daily", home->buttonDailyReward.get()}, {"profile", home->buttonProfile.get()},
   };
   for (const Case& c : cases) {
     ASSERT_NE(c.button, nullptr) << c.name;
@@ -393,13 +397,15 @@ TEST_F(HomeScreenTest, AfterTheFirstBattleTheHandPointsAtTheTasksOnce) {
   }
 }
 
-TEST_F(HomeScreenTest, TheTaskButtonTakesTheHandAway) {
+TEST_F(HomeScreenTest, TheTaskButtonTakesTheHandAwayAndOpensTheTaskPopUpOverHome) {
   GameData d = Played();
   d.guide.battle = true;
   ASSERT_NE(ShowWith(d), nullptr);
   ASSERT_TRUE(Active(home->guideHand));
   Tap(home->buttonTask->gameObject());
   EXPECT_FALSE(Active(home->guideHand));
+  EXPECT_EQ(GameUI::Get(), GameUI::Get<UIPopupTask>());
+  EXPECT_TRUE(home->IsShown());
 }
 
 }  // namespace

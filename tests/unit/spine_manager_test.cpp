@@ -2,6 +2,8 @@
 // trigger, avatars, tasks and the ad wrappers.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "state/GameDataJson.h"
 #include "state/GameDataStorage.h"
 #include "core/GameManager.h"
@@ -414,8 +416,10 @@ TEST_F(ManagerTest, RewardedVideoPaysOnlyWhenWatchedToTheEnd) {
   test::RunFrames(30);
   Events events;
   int rewarded = 0;
-  gm->ShowRewardedVideo("getFreeCoin", [&] { ++rewarded; });  // no fill: nothing to show
+  int notRewarded = 0;
+  EXPECT_FALSE(gm->ShowRewardedVideo("getFreeCoin", [&] { ++rewarded; }, [&] { ++notRewarded; }));  // no fill
   test::RunFrames(2);
+  EXPECT_EQ(notRewarded, 0) << "nothing was shown";
   EXPECT_FALSE(Network().IsShowing());
   EXPECT_EQ(rewarded, 0);
   EXPECT_TRUE(events.sent.empty());
@@ -443,14 +447,16 @@ TEST_F(ManagerTest, RewardedVideoPaysOnlyWhenWatchedToTheEnd) {
   EXPECT_EQ(events.Count("af_rewarded_ad_call_show"), 1);
   EXPECT_EQ(events.Count("af_rewarded_ad_rewarded"), 1);
 
-  // Closed two seconds in: nothing.
+  // Closed two seconds in: nothing, and the caller hears so.
   ASSERT_TRUE(RunUntil([&] { return ads->IsRewardedAdReady(); }, 5));
-  gm->ShowRewardedVideo("getFreeCoin", [&] { ++rewarded; });
+  EXPECT_TRUE(gm->ShowRewardedVideo("getFreeCoin", [&] { ++rewarded; }, [&] { ++notRewarded; }));
   test::RunFrames(120);
+  EXPECT_EQ(notRewarded, 0) << "still on screen";
   Network().Close();
   test::RunFrames(2);
   EXPECT_FALSE(Network().IsShowing());
   EXPECT_EQ(rewarded, 1);
+  EXPECT_EQ(notRewarded, 1);
   EXPECT_EQ(events.Count("af_rewarded_ad_call_show"), 2);
   EXPECT_EQ(events.Count("af_rewarded_ad_rewarded"), 1);
   EXPECT_FALSE(openAds->AnotherAdOverlap());
@@ -458,10 +464,36 @@ TEST_F(ManagerTest, RewardedVideoPaysOnlyWhenWatchedToTheEnd) {
   // A viewer who leaves at the end: nothing either.
   ASSERT_TRUE(RunUntil([&] { return ads->IsRewardedAdReady(); }, 5));
   Network().complete = false;
-  gm->ShowRewardedVideo("getFreeCoin", [&] { ++rewarded; });
+  gm->ShowRewardedVideo("getFreeCoin", [&] { ++rewarded; }, [&] { ++notRewarded; });
   EXPECT_TRUE(RunUntil([&] { return !Network().IsShowing(); }, sdk::LocalAdNetwork::kRewardedSeconds + 1));
   test::RunFrames(2);
   EXPECT_EQ(rewarded, 1);
+  EXPECT_EQ(notRewarded, 2);
+}
+
+// A network that has a video loaded but cannot put it on the screen.
+class RefusingAds : public sdk::LocalAdNetwork {
+ public:
+  void Show(sdk::AdFormat format, const std::string& placement) override {
+    sdk::AdInfo info;
+    info.format = format;
+    info.placement = placement;
+    if (listener.displayFailed) listener.displayFailed(info, "the view could not be created");
+  }
+};
+
+TEST_F(ManagerTest, ARewardedVideoThatCannotBeShownTellsItsCallerItPaidNothing) {
+  sdk::InstallAds(std::make_unique<RefusingAds>());
+  GameManager* gm = MakeManager();
+  AdMediation* ads = AdMediation::Instance();
+  ASSERT_TRUE(RunUntil([&] { return ads->IsRewardedAdReady(); }, 5));
+  int rewarded = 0, notRewarded = 0;
+  EXPECT_TRUE(gm->ShowRewardedVideo("getExtraReward", [&] { ++rewarded; }, [&] { ++notRewarded; }));
+  test::RunFrames(2);
+  EXPECT_EQ(rewarded, 0);
+  EXPECT_EQ(notRewarded, 1);
+  EXPECT_FALSE(OpenAdManager::Instance()->AnotherAdOverlap());
+  sdk::InstallAds(nullptr);
 }
 
 TEST_F(ManagerTest, InterstitialsWaitForTheirPacingAndTheAdBreakAnnouncesOne) {

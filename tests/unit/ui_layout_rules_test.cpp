@@ -1,8 +1,9 @@
 // The phone-in-the-hand layout rules, for every screen and pop-up in the table, on the screens of
 // real phones: every control fits on the screen, is large enough for a finger, keeps clear of the
 // notch and the gesture bar, and overlaps no other control of its screen; every text is large
-// enough to read and is not cut off; what only points (the tutorial hand) blocks no touch. A
-// screen adds a row: how to show it, the node whose controls are checked, and its own rules.
+// enough to read and is not cut off (a wrapped one neither at its sides nor at its bottom); what
+// only points (the tutorial hand) blocks no touch. A screen adds a row: how to show it, the node
+// whose controls are checked, and its own rules.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,8 +15,17 @@
 #include "engine/ui/Widgets.h"
 #include "battle/Battle.h"
 #include "battle/UIMatch.h"
+#include "battle/UIResult.h"
 #include "battle/UIVersus.h"
+#include "core/UIPopupSettings.h"
+#include "core/UIPopupRating.h"
+#include "decoration/UIButtonDecoration.h"
+#include "decoration/UIDecoration.h"
+#include "rewards/UIPopupNES.h"
+#include "rewards/UIPopupTask.h"
 #include "home_fixture.h"
+#include "sdk/AdNetwork.h"
+#include "sdk/LocalAdNetwork.h"
 #include "story/GuideHand.h"
 #include "story/UIGuide.h"
 #include "ui/UIButton.h"
@@ -36,7 +46,7 @@ struct Phone {
 struct ScreenRow {
   const char* name;
   std::function<engine::GameObject*()> show;
-  size_t buttons;  // at least this many controls
+  size_t buttons;  // at least this many controls (buttons and switches)
   // Rules of its own, checked after the common ones.
   std::function<void(engine::GameObject* root, const Phone&)> own;
 };
@@ -62,6 +72,15 @@ class LayoutRules : public home::HomeTest {
     d.currencies = {99999, 9999, 0, 0};             // the widest counters
   }
   static engine::Rect OnScreen(const engine::GameObject* g) { return engine::RectTransformUtility::ScreenRect(g->transform()); }
+  // The node stands whole on the screen.
+  static void ExpectWhole(const engine::GameObject* g, const Phone& s) {
+    ASSERT_NE(g, nullptr);
+    engine::Rect r = OnScreen(g);
+    EXPECT_GE(r.x, -0.5f) << g->name() << " off the left edge";
+    EXPECT_LE(r.x + r.width, s.w + 0.5f) << g->name() << " off the right edge";
+    EXPECT_GE(r.y, -0.5f) << g->name() << " off the bottom edge";
+    EXPECT_LE(r.y + r.height, s.h + 0.5f) << g->name() << " off the top edge";
+  }
 
   void Check(const ScreenRow& row) {
     const Phone phones[] = {{720, 1280}, {1080, 1920}, {1080, 2340}, {1080, 2400}, {1440, 3200}, {1536, 2048}};
@@ -82,9 +101,13 @@ class LayoutRules : public home::HomeTest {
   void CheckControls(engine::GameObject* root, const Phone& s, float unit, size_t least) {
     std::vector<engine::Button*> buttons;
     root->GetComponentsInChildren(buttons);
-    EXPECT_GE(buttons.size(), least);
+    std::vector<engine::Toggle*> toggles;
+    root->GetComponentsInChildren(toggles);
+    std::vector<engine::Selectable*> controls(buttons.begin(), buttons.end());
+    controls.insert(controls.end(), toggles.begin(), toggles.end());
+    EXPECT_GE(controls.size(), least);
     std::vector<std::pair<std::string, engine::Rect>> placed;
-    for (engine::Button* b : buttons) {
+    for (engine::Selectable* b : controls) {
       const std::string& name = b->gameObject()->name();
       engine::Rect r = OnScreen(b->gameObject());
       EXPECT_GE(r.width / unit, kFinger - 0.5f) << name;
@@ -107,8 +130,20 @@ class LayoutRules : public home::HomeTest {
     for (engine::Text* t : texts) {
       const std::string& name = t->gameObject()->name();
       EXPECT_GE(t->fittedFontSize(), kSmallText - 0.01f) << name << " \"" << t->text() << "\"";
-      float needed = t->preferredWidth() * t->fittedFontSize() / t->fontSize;  // at the size it is drawn
-      EXPECT_LE(needed, t->transform().rect().width + 1) << name << " \"" << t->text() << "\" is cut off";
+      engine::Rect box = t->transform().rect();
+      if (t->wrap) {
+        // Wrapped at its width: no line (a long word) is wider, and more lines than one stay
+        // within its height.
+        for (int i = 0; i < t->lineCount(); ++i) {
+          EXPECT_LE(t->LineWidth(i), box.width + 1) << name << " \"" << t->text() << "\" is cut off";
+        }
+        if (t->lineCount() > 1) {
+          EXPECT_LE(t->preferredHeight(), box.height + 1) << name << " \"" << t->text() << "\" runs out at the bottom";
+        }
+      } else {
+        float needed = t->preferredWidth() * t->fittedFontSize() / t->fontSize;  // at the size it is drawn
+        EXPECT_LE(needed, box.width + 1) << name << " \"" << t->text() << "\" is cut off";
+      }
       engine::Rect r = OnScreen(t->gameObject());
       EXPECT_GE(r.x, -0.5f) << name;
       EXPECT_LE(r.x + r.width, s.w + 0.5f) << name;
@@ -220,14 +255,165 @@ TEST_F(LayoutRules, TheVersusScreen) {
          0,
          [](engine::GameObject* root, const Phone& s) {
            // Both avatars stand whole on the screen.
-           for (const char* name : {"avatarPlayer", "avatarBot"}) {
-             engine::Rect r = OnScreen(root->FindDeep(name));
-             EXPECT_GE(r.x, 0) << name;
-             EXPECT_GE(r.y, 0) << name;
-             EXPECT_LE(r.x + r.width, s.w + 0.5f) << name;
-             EXPECT_LE(r.y + r.height, s.h + 0.5f) << name;
-           }
+           for (const char* name : {"avatarPlayer", "avatarBot"}) ExpectWhole(root->FindDeep(name), s);
          }});
+}
+
+TEST_F(LayoutRules, TheSettingsPopUp) {
+  Check({"UIPopupSettings",
+         [this]() -> engine::GameObject* {
+           UIHome* h = ShowHome(Played);
+           if (!h) return nullptr;
+           Tap(h->buttonSettings->gameObject());
+           test::RunFrames(40);  // grown in
+           engine::UpdateLayout();
+           UIPopupSettings* settings = GameUI::Get<UIPopupSettings>();
+           return settings->IsShown() ? settings->context.get() : nullptr;
+         },
+         5,
+         [](engine::GameObject* root, const Phone& s) {
+           // The panel stands whole on the screen, its corner stickers too.
+           for (const char* name : {"panel", "badge", "buttonClose"}) ExpectWhole(root->FindDeep(name), s);
+         }});
+}
+
+TEST_F(LayoutRules, TheHouseAd) {
+  for (sdk::AdFormat format : {sdk::AdFormat::Rewarded, sdk::AdFormat::Interstitial}) {
+    SCOPED_TRACE(sdk::AdFormatName(format));
+    Check({"HouseAd",
+           [this, format]() -> engine::GameObject* {
+             if (!ShowHome(Played)) return nullptr;
+             auto* ads = dynamic_cast<sdk::LocalAdNetwork*>(&sdk::Ads());
+             if (!ads) return nullptr;
+             ads->Initialise("key", "player");
+             test::RunFrames(10);
+             ads->Load(format);
+             test::RunFrames(30);
+             ads->Show(format, "layout");
+             // An interstitial's close button comes once its countdown ends.
+             test::RunFrames(format == sdk::AdFormat::Interstitial ? 60 * 4 : 10);
+             engine::UpdateLayout();
+             return ads->View();
+           },
+           1,
+           [](engine::GameObject* root, const Phone& s) {
+             // The card stands whole on the screen, and the close button is not on its picture.
+             ExpectWhole(root->FindDeep("panel"), s);
+             engine::Rect close = OnScreen(root->FindDeep("buttonClose"));
+             for (const auto& card : root->FindDeep("cards")->children()) {
+               if (!card->activeSelf()) continue;
+               engine::Rect both = engine::Rect::Intersect(close, OnScreen(card->FindDeep("picture")));
+               EXPECT_TRUE(both.width <= 0.5f || both.height <= 0.5f) << "the close button covers the picture";
+             }
+           }});
+  }
+}
+
+// The task pop-up with two cards and the hand on the first, and on a finished room its banner.
+TEST_F(LayoutRules, TheTaskPopUp) {
+  for (bool finished : {false, true}) {
+    Check({finished ? "UIPopupTask finished" : "UIPopupTask",
+           [this, finished]() -> engine::GameObject* {
+             if (!ShowHome([finished](GameData& d) {
+                   Played(d);
+                   d.rooms.back().decorations = finished ? std::vector<int32_t>{1, 1, 1, 1, 1} : std::vector<int32_t>{0, 0, 0, 0, 0};
+                 }))
+               return nullptr;
+             UIPopupTask* task = GameUI::Get<UIPopupTask>();
+             task->Show();
+             test::RunFrames(45);  // the pop and the hand's delay
+             engine::UpdateLayout();
+             return task->context.get();
+           },
+           finished ? 2u : 4u,
+           [this, finished](engine::GameObject*, const Phone& s) {
+             if (!finished) CheckPointsOnly(GameUI::Get<UIPopupTask>()->guideHand.get(), s);
+           }});
+  }
+}
+
+TEST_F(LayoutRules, TheNotEnoughStarsAndRatingPopUps) {
+  Check({"UIPopupNES",
+         [this]() -> engine::GameObject* {
+           if (!ShowHome(Played)) return nullptr;
+           GameUI::Get<UIPopupNES>()->Show();
+           test::RunFrames(30);
+           engine::UpdateLayout();
+           return GameUI::Get<UIPopupNES>()->context.get();
+         },
+         2, nullptr});
+  Check({"UIPopupRating",
+         [this]() -> engine::GameObject* {
+           if (!ShowHome(Played)) return nullptr;
+           GameUI::Get<UIPopupRating>()->Show();
+           test::RunFrames(30);
+           engine::UpdateLayout();
+           return GameUI::Get<UIPopupRating>()->context.get();
+         },
+         2, nullptr});
+}
+
+// The decoration screen with the panel at the top (the bed, low in the room) and at the bottom
+// (the curtains, high), a look pressed so the save button shows, and the tutorial hand on it.
+TEST_F(LayoutRules, TheDecorationScreen) {
+  for (int32_t type : {1, 4}) {
+    Check({type == 1 ? "UIDecoration at the top" : "UIDecoration at the bottom",
+           [this, type]() -> engine::GameObject* {
+             if (!ShowHome(Played)) return nullptr;
+             UIDecoration* screen = GameUI::Get<UIDecoration>();
+             screen->Show(type);
+             test::RunFrames(30);
+             screen->ShownButtons().back()->button->onClick.Raise();
+             test::RunFrames(5);
+             engine::UpdateLayout();
+             return screen->context.get();
+           },
+           3,
+           [this, type](engine::GameObject*, const Phone& s) {
+             UIDecoration* screen = GameUI::Get<UIDecoration>();
+             EXPECT_EQ(screen->PanelAtTop(), type == 1);
+             CheckPointsOnly(screen->guideHand.get(), s);
+           }});
+  }
+}
+
+// The result screen of a loss with the offer open and, after it, with the navigation: the doll
+// stands on the screen from the top of her head, under the reaction's banner.
+void CheckDollUnderReaction(UIResult* result, const Phone& s) {
+  engine::GameObject* body = result->pinnet->gameObject()->FindDeep("body");
+  ASSERT_NE(body, nullptr);
+  engine::Rect doll = engine::RectTransformUtility::ScreenRect(body->transform());
+  engine::Rect ribbon = engine::RectTransformUtility::ScreenRect(result->reactionLose->FindDeep("ribbon")->transform());
+  EXPECT_GE(doll.x, 0);
+  EXPECT_LE(doll.x + doll.width, s.w);
+  EXPECT_LE(doll.y + doll.height, ribbon.y + ribbon.height / 2) << "the doll's head reaches into the banner";
+  EXPECT_GE(doll.y, 0) << "her feet are off the screen";
+}
+
+TEST_F(LayoutRules, TheResultScreen) {
+  for (bool answered : {false, true}) {
+    Check({answered ? "UIResult navigation" : "UIResult offer",
+           [this, answered]() -> engine::GameObject* {
+             if (!ShowHome(Played)) return nullptr;
+             Battle::FindOpponent();
+             Battle::Submit({}, {});
+             UIResult* result = GameUI::Get<UIResult>();
+             result->Show(false, 1);
+             if (answered) {
+               result->ButtonNoThankClick();
+               test::RunFrames(6 * 60);  // the pieces have landed
+             }
+             test::RunFrames(40);
+             engine::UpdateLayout();
+             return result->context.get();
+           },
+           2,
+           [](engine::GameObject* root, const Phone& s) {
+             UIResult* result = root->parent()->GetComponent<UIResult>();
+             ASSERT_NE(result, nullptr);
+             CheckDollUnderReaction(result, s);
+           }});
+  }
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
-// The shared widgets: toasts, the counting number, the swipe area, the warning pop-up and the
-// opening cutscene's tap.
+// The shared widgets: toasts, the counting number, the swipe area, the on/off switch, the
+// warning pop-up and the opening cutscene's tap.
 #include <gtest/gtest.h>
 
+#include "engine/Template.h"
 #include "engine/Time.h"
+#include "engine/ui/Widgets.h"
+#include "support/TestWorld.h"
+#include "util/Vibration.h"
 #include "engine/World.h"
 #include "engine/render/Canvas.h"
 #include "story/UICutscene.h"
@@ -11,6 +15,7 @@
 #include "ui/UIButton.h"
 #include "ui/UIPopupWarning.h"
 #include "ui/UISwipeArea.h"
+#include "ui/UISwitch.h"
 #include "ui/UITextNumber.h"
 #include "ui_fixture.h"
 
@@ -205,6 +210,128 @@ TEST_F(WidgetTest, ADragReportsOneSwipePerPressDecidedByItsFirstMove) {
   engine::Input::SimulatePointerUp(c + Vector2{200, 300});
   test::RunFrames(1);
   EXPECT_EQ(swipes, (std::vector<Vector2>{{0, -1}})) << "one swipe, by the first move";
+}
+
+// ---------------------------------------------------------------- the on/off switch
+
+class SwitchTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    AudioManager* audio = MakeAudio();
+    std::vector<float> knock(441, 0.1f);
+    audio->soundTracks.emplace_back(engine::AudioClips::FromPcm(knock, 44100, 1, "Toggle"), 1.0f, 0.0f);
+    audio->sounds.emplace("Toggle", 1);
+    audio->repeator.emplace("Toggle", -1.0);
+    Vibration::Initialise();
+    // A settings row: the whole row takes the tap, its icon and the lit track show the state.
+    auto t = std::make_shared<engine::Template>();
+    t->path = "test/switchRow";
+    t->root = engine::Json::parse(R"({"name": "row", "rect": {"size": [520, 112]},
+      "components": [{"type": "Image", "color": "#ffffff"},
+        {"type": "UISwitch", "transition": "none", "isOn": true, "indicator": "switch",
+         "onGraphics": ["switch/trackOn", "iconOn"], "offGraphics": ["iconOff"]}],
+      "children": [
+        {"name": "iconOff", "rect": {"anchor": "left", "size": [76, 76]}, "components": [{"type": "Image", "raycastTarget": false}]},
+        {"name": "iconOn", "rect": {"anchor": "left", "size": [76, 76]}, "components": [{"type": "Image", "raycastTarget": false}]},
+        {"name": "switch", "template": "UI/Widgets/Switch", "rect": {"anchor": "right", "size": [136, 80]}}]})");
+    engine::Log::Capture log;
+    row = engine::Instantiate(t, GameUI::GetLayer(0));
+    ASSERT_NE(row, nullptr);
+    toggle = row->GetComponent<UISwitch>();
+    ASSERT_NE(toggle, nullptr);
+    ASSERT_NE(toggle->indicator.get(), nullptr);
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+    test::RunFrames(1);
+    engine::UpdateLayout();
+  }
+  float Knob() const { return toggle->indicator->value(); }
+  float Alpha(const char* path) const { return row->Find(path)->GetComponent<engine::Graphic>()->GetCanvasAlpha(); }
+  // Frames until the knob rests, at most a second's worth.
+  void Settle() {
+    for (int i = 0; i < 60 && toggle->Sliding(); ++i) test::RunFrames(1);
+  }
+  GameObject* row = nullptr;
+  UISwitch* toggle = nullptr;
+};
+
+TEST_F(SwitchTest, ATapFlipsItTellsTheListenersFirstThenClicksWithSoundAndVibration) {
+  test::RecordAudio audio;
+  std::vector<bool> heard;
+  // As the settings do: off means the sound channel and the vibration go quiet at once.
+  toggle->onValueChanged.Add([&](bool on) {
+    heard.push_back(on);
+    AudioManager::Instance()->SetMuteSound(!on);
+    Vibration::SetEnabled(on);
+  });
+  struct Case {
+    bool on;
+    float heardVolume;
+    int pulses;
+  } cases[] = {{false, 0.0f, 0}, {true, 1.0f, 1}};
+  for (const Case& c : cases) {
+    audio->ClearEvents();
+    int before = Vibration::Pulses();
+    Tap(row);
+    EXPECT_EQ(toggle->isOn(), c.on);
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back(), c.on);
+    std::vector<engine::AudioEvent> clicks = audio->Find(engine::AudioEvent::Kind::OneShot, "Toggle");
+    ASSERT_EQ(clicks.size(), 1u) << audio->Describe();
+    EXPECT_FLOAT_EQ(clicks[0].audible(), c.heardVolume) << "on " << c.on;
+    EXPECT_EQ(Vibration::Pulses() - before, c.pulses) << "on " << c.on;
+    test::RunFrames(20);
+  }
+  EXPECT_EQ(heard, (std::vector<bool>{false, true}));
+}
+
+TEST_F(SwitchTest, TheKnobSlidesBetweenTheEndsAndTheStateGraphicsFollowIt) {
+  EXPECT_EQ(Knob(), 1.0f);
+  EXPECT_EQ(Alpha("switch/trackOn"), 1.0f);
+  EXPECT_EQ(Alpha("iconOff"), 0.0f);
+  Tap(row);
+  test::RunFrames(2);
+  EXPECT_TRUE(toggle->Sliding());
+  EXPECT_GT(Knob(), 0.0f);
+  EXPECT_LT(Knob(), 1.0f);
+  EXPECT_FLOAT_EQ(Alpha("iconOn"), Knob());
+  EXPECT_FLOAT_EQ(Alpha("iconOff"), 1 - Knob());
+  // Flipped back mid-slide, it turns round from where the knob is, without a jump.
+  float midway = Knob();
+  Tap(row);
+  EXPECT_TRUE(toggle->isOn());
+  EXPECT_GE(Knob(), midway - 0.05f);
+  Settle();
+  EXPECT_EQ(Knob(), 1.0f);
+  Tap(row);
+  int frames = 0;
+  for (; toggle->Sliding() && frames < 60; ++frames) test::RunFrames(1);
+  EXPECT_NEAR(frames / 60.0, UISwitch::kSlideSeconds, 2.5 / 60);
+  EXPECT_EQ(Knob(), 0.0f);
+  EXPECT_EQ(Alpha("switch/trackOn"), 0.0f);
+  EXPECT_EQ(Alpha("iconOff"), 1.0f);
+  // The knob stands at its end on the screen too: left of the middle when off.
+  engine::UpdateLayout();
+  EXPECT_LT(CenterOf(row->Find("switch/handleArea/knob")).x, CenterOf(row->Find("switch")).x - 20);
+}
+
+TEST_F(SwitchTest, SettingTheStateMovesTheKnobAtOnceAndTellsNoListener) {
+  int heard = 0;
+  toggle->onValueChanged.Add([&](bool) { ++heard; });
+  for (bool on : {false, true, false}) {
+    toggle->SetState(on);
+    EXPECT_EQ(toggle->isOn(), on);
+    EXPECT_EQ(Knob(), on ? 1.0f : 0.0f);
+    EXPECT_FALSE(toggle->Sliding());
+    test::RunFrames(3);
+    EXPECT_EQ(Knob(), on ? 1.0f : 0.0f);
+  }
+  // Switched off and on again (a hidden pop-up shown), it stands where its value is.
+  row->SetActive(false);
+  toggle->SetIsOnWithoutNotify(true);
+  row->SetActive(true);
+  EXPECT_EQ(Knob(), 1.0f);
+  EXPECT_EQ(heard, 0);
 }
 
 // ---------------------------------------------------------------- the warning pop-up

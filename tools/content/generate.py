@@ -220,6 +220,7 @@ def build_game_config():
         "defaultProfileName": "Pinnet",
         "profileConfigs": [{"id": i + 1, "reachStar": s} for i, s in enumerate(AVATAR_STARS)],
         "privacyPolicyUrl": "https://pinnet.example/privacy",
+        "storeUrl": "https://pinnet.example/store",
     }
 
 

@@ -62,10 +62,9 @@ def panel_inner():
 
 
 @piece("ribbon", (112, 78, 116, 62))
-def ribbon():
+def ribbon(rose="rose"):
     d = Document(480, 140)
     st = Sticker(outline=5)
-    rose = "rose"
     tail = dark(rose, 0.16)
     st.part(rounded_poly([(74, 40), (8, 40), (36, 78), (8, 116), (74, 116)], [2, 4, 3, 4, 2]), tail)
     st.part(rounded_poly([(404, 40), (470, 40), (442, 78), (470, 116), (404, 116)], [2, 4, 3, 4, 2]), tail)
@@ -77,6 +76,11 @@ def ribbon():
               fill(Path().M(430, 104).L(404, 104).L(404, 116).Z(), dark(rose, 0.35)))
     d.add(st.elements())
     return d
+
+
+# The banner of a lost battle: the same ribbon in a quieter colour.
+PIECES["ribbon_lavender"] = lambda: ribbon("violet")
+SLICES["ribbon_lavender"] = SLICES["ribbon"]
 
 
 # ------------------------------------------------------------ buttons
