@@ -1,5 +1,6 @@
 #include "flow/Screens.h"
 
+#include "battle/UIBattle.h"
 #include "battle/UIMatch.h"
 #include "battle/UIVersus.h"
 #include "core/UIHome.h"
@@ -49,6 +50,7 @@ void RegisterScreens() {
   Screen<UIDressUp>(RegisterDressUpCommands);
   Screen<UIMatch>(RegisterMatchCommands);
   Screen<UIVersus>(RegisterBattleCommands);
+  Screen<UIBattle>(RegisterRunwayCommands);
   // Pop-ups and overlays.
   Screen<UIPopupWarning>();
   Screen<UIOrderConfirm>();

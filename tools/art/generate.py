@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Runs every art generator (UI, rooms, doll, home screen, tutorial), or checks that the
+"""Runs every art generator (UI, rooms, doll, home screen, tutorial, runway), or checks that the
 committed art is what they make.
 
     python3 tools/art/generate.py                 rewrite the art under assets/
@@ -27,7 +27,7 @@ sys.path.insert(0, HERE)
 from common.output import ASSETS, ROOT  # noqa: E402
 
 GENERATORS = {"ui": "ui/build.py", "rooms": "rooms/gen.py", "doll": "doll/gen.py", "home": "home/build.py",
-              "guide": "guide/build.py"}
+              "guide": "guide/build.py", "runway": "runway/build.py"}
 
 
 def run_all(out_of, manifest_of=None):
