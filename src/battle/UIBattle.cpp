@@ -154,8 +154,8 @@ engine::Routine UIBattle::Showing() {
   OpenResult(playerScore > botScore, playerScore);
 }
 
-engine::Routine UIBattle::ShowOff(int32_t startScore, int32_t finalScore, const std::vector<ItemRef>& items,
-                                  const std::vector<ItemRef>& makeups, Pinnet* pinnet, UITextNumber* textNumber,
+engine::Routine UIBattle::ShowOff(int32_t startScore, int32_t finalScore, std::vector<ItemRef> items,
+                                  std::vector<ItemRef> makeups, Pinnet* pinnet, UITextNumber* textNumber,
                                   engine::ParticleSystem* equipParticle, bool* end) {
   int32_t score = startScore;
   bool next = false;

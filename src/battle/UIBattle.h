@@ -86,9 +86,9 @@ class UIBattle : public UILayer {
 
  private:
   engine::Routine Showing();
-  engine::Routine ShowOff(int32_t startScore, int32_t finalScore, const std::vector<ItemRef>& items,
-                          const std::vector<ItemRef>& makeups, Pinnet* pinnet, UITextNumber* textNumber,
-                          engine::ParticleSystem* equipParticle, bool* end);
+  // Its own copies of the lists: a look submitted meanwhile changes nothing of a running show.
+  engine::Routine ShowOff(int32_t startScore, int32_t finalScore, std::vector<ItemRef> items, std::vector<ItemRef> makeups,
+                          Pinnet* pinnet, UITextNumber* textNumber, engine::ParticleSystem* equipParticle, bool* end);
   void OpenResult(bool won, int32_t playerScore);
   void StopShow();
 

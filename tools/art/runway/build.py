@@ -94,7 +94,7 @@ def side(name, sign):
                      "transitionTime": PREVIEW_TIME, "presets": presets}], [doll])
     panel = node("scorePanel", rect("bottom", (x, PANEL_Y), (PANEL_W, PANEL_H)),
                  [image("art/ui/counter_pill", imageType="sliced")], [
-        node("star", rect("left", (44, 2), (76, 76)), [image("art/ui/icon_star", preserveAspect=True)]),
+        node("heart", rect("left", (44, 2), (76, 76)), [image("art/ui/icon_heart", preserveAspect=True)]),
         node("text%sScore" % cap, rect("stretch", (0, 0), (0, 0), offsetMin=[84, 6], offsetMax=[-20, -2]),
              [dict(text("0", 60, PLUM, best=(40, 60), outline=(WHITE, 4)), type="UITextNumber",
                    updateDuration=COUNT_TIME)]),
