@@ -42,6 +42,18 @@ class Template {
 // picture is then measured by decoding it.
 bool PictureSizeFromHeader(std::string_view head, float& width, float& height);
 
+// An SVG's root element as the rasteriser reads it: its size in pixels, not rounded (each side
+// from width and height, else the viewBox), its viewBox (minx, miny, width, height; the size
+// itself when it has none) and every other attribute as written. False where
+// PictureSizeFromHeader cannot tell the size.
+struct SvgRoot {
+  float width = 0, height = 0;
+  float box[4] = {0, 0, 0, 0};
+  std::string otherAttributes;
+  size_t begin = 0, end = 0;  // the root element's '<' and just past its '>'
+};
+bool ReadSvgRoot(std::string_view text, SvgRoot& out);
+
 // Finds the file and reads its size; the picture itself is read and rasterised when drawn.
 std::shared_ptr<Sprite> LoadSprite(std::string_view path);
 std::shared_ptr<AudioClip> LoadAudioClip(std::string_view path);
