@@ -200,6 +200,11 @@ std::shared_ptr<Sprite> LoadSprite(std::string_view path) {
   return sprite;
 }
 
+bool IsCachedSprite(const Sprite& sprite) {
+  auto it = g_sprites.find(sprite.path);
+  return it != g_sprites.end() && it->second.get() == &sprite;
+}
+
 std::shared_ptr<AudioClip> LoadAudioClip(std::string_view path) {
   std::string key(path);
   if (auto it = g_clips.find(key); it != g_clips.end()) return it->second;

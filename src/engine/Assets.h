@@ -11,7 +11,7 @@
 namespace engine {
 
 // A picture: an SVG (rasterised by the renderer at the size it is drawn) or a PNG.
-class Sprite {
+class Sprite : public std::enable_shared_from_this<Sprite> {
  public:
   std::string path;             // resource path, e.g. "art/ui/icon_coin"
   std::filesystem::path file;   // the file behind it
@@ -56,6 +56,8 @@ bool ReadSvgRoot(std::string_view text, SvgRoot& out);
 
 // Finds the file and reads its size; the picture itself is read and rasterised when drawn.
 std::shared_ptr<Sprite> LoadSprite(std::string_view path);
+// True when LoadSprite's cache holds this very sprite.
+bool IsCachedSprite(const Sprite& sprite);
 std::shared_ptr<AudioClip> LoadAudioClip(std::string_view path);
 std::shared_ptr<const Template> LoadTemplate(std::string_view path);
 // Forgets every cached content object (a fresh world in tests).

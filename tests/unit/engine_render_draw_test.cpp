@@ -388,6 +388,25 @@ TEST_F(DrawTest, TheLeastRecentlyDrawnPicturesGoFirstWhenTheBudgetIsFull) {
   Renderer::SetTextureBudget(Renderer::kDefaultTextureBudget);
 }
 
+TEST_F(DrawTest, PicturesNoGraphicHoldsAnyMoreGoAsSoonAsAnotherIsMade) {
+  // A screen destroyed for good (its graphics and so their hold on the sprites gone), one hidden
+  // (kept, so its pictures stay within the budget) and a new one shown.
+  GameObject* gone = Box("gone", nullptr, {-200, 0}, {200, 200}, Color::White());
+  gone->GetComponent<Image>()->SetSprite(LoadSprite("art/ui/icon_coin"));
+  GameObject* hidden = Box("hidden", nullptr, {0, 0}, {200, 200}, Color::White());
+  hidden->GetComponent<Image>()->SetSprite(LoadSprite("art/ui/icon_star"));
+  EXPECT_EQ(RasterisedOver(1), 2);
+  Destroy(gone);
+  hidden->SetActive(false);
+  test::RunFrames(1);
+  EXPECT_EQ(Renderer::TextureBytes(), size_t(2 * 200 * 200 * 4)) << "nothing is made, so nothing is freed";
+  Box("new", nullptr, {200, 0}, {200, 200}, Color::White())->GetComponent<Image>()->SetSprite(LoadSprite("art/ui/icon_heart"));
+  EXPECT_EQ(RasterisedOver(1), 1);
+  EXPECT_EQ(Renderer::TextureBytes(), size_t(2 * 200 * 200 * 4)) << "the star and the heart";
+  hidden->SetActive(true);
+  EXPECT_EQ(RasterisedOver(1), 0) << "the hidden screen's picture stayed";
+}
+
 TEST_F(DrawTest, RawImageDrawsAPictureFileAndItsUvRect) {
   // A 2 x 1 bitmap: red on the left, blue on the right.
   test::TempDir dir("png");

@@ -73,6 +73,9 @@ struct SpriteRecord {
   bool partable = false;
   SvgRoot root;
   std::vector<SizedTexture> sizes;
+  // The sprite drawn with it, to tell when no graphic can draw it any more.
+  std::weak_ptr<const Sprite> owner;
+  bool owned = false;
 };
 
 // A picture a prepass found missing: rasterised before its frame is drawn.
@@ -242,6 +245,32 @@ SDL_Surface* Rasterise(const Sprite& sprite, const SpriteRecord& rec, int w, int
   return surf;
 }
 
+// Nothing holds its sprite but the content cache, or nothing at all: no graphic can draw it.
+bool Unheld(const SpriteRecord& rec) {
+  if (!rec.owned) return false;
+  auto sprite = rec.owner.lock();
+  return !sprite || (sprite.use_count() == 2 && IsCachedSprite(*sprite));
+}
+
+void FreeTexture(SizedTexture& t) {
+  auto& s = S();
+  if (s.batchTexture == t.texture) Renderer::Flush();
+  s.textureBytes -= t.bytes();
+  SDL_DestroyTexture(t.texture);
+}
+
+// Frees the pictures of screens that are gone (their sprites unheld), not drawn since `keepFrom`.
+void FreeUnheld(int64_t keepFrom) {
+  for (auto& [path, rec] : S().sprites) {
+    if (rec.sizes.empty() || !Unheld(rec)) continue;
+    std::erase_if(rec.sizes, [&](SizedTexture& t) {
+      if (t.lastFrame >= keepFrom) return false;
+      FreeTexture(t);
+      return true;
+    });
+  }
+}
+
 // Frees the least recently drawn rasterisations until the cache holds at most `limit` bytes,
 // never one drawn at or after frame `keepFrom` (those are in use).
 void TrimTextures(size_t limit, int64_t keepFrom) {
@@ -258,10 +287,7 @@ void TrimTextures(size_t limit, int64_t keepFrom) {
           index = i;
         }
     if (!owner) return;
-    SizedTexture& t = (*owner)[index];
-    if (s.batchTexture == t.texture) Renderer::Flush();
-    s.textureBytes -= t.bytes();
-    SDL_DestroyTexture(t.texture);
+    FreeTexture((*owner)[index]);
     owner->erase(owner->begin() + static_cast<std::ptrdiff_t>(index));
   }
 }
@@ -294,7 +320,9 @@ SpriteImage AddTexture(SpriteRecord& rec, int w, int h, const Part& part, SDL_Su
   }
   SDL_FreeSurface(surf);
   if (!t.texture) return {};
-  // Room for it within the budget, from pictures not drawn in this frame.
+  // Room for it: first from pictures no graphic can draw any more, then within the budget from
+  // pictures not drawn in this frame.
+  FreeUnheld(s.frame);
   TrimTextures(s.budget > t.bytes() ? s.budget - t.bytes() : 0, s.frame);
   s.textureBytes += t.bytes();
   s.stats.rasterised++;
@@ -664,6 +692,10 @@ SpriteImage Renderer::GetSprite(const Sprite& sprite, int w, int h, SizeTracker*
   if (it == s.sprites.end()) it = s.sprites.emplace(sprite.path, SpriteRecord{}).first;
   SpriteRecord& rec = it->second;
   if (!LoadRecord(sprite, rec)) return {};
+  if (!rec.owned || rec.owner.expired()) {
+    rec.owner = sprite.weak_from_this();
+    rec.owned = !rec.owner.expired();
+  }
 
   // A bitmap has one texture at its own size, scaled when drawn.
   int rw = 0, rh = 0;
