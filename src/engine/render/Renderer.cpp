@@ -320,8 +320,14 @@ SpriteImage AddTexture(SpriteRecord& rec, int w, int h, const Part& part, SDL_Su
   }
   SDL_FreeSurface(surf);
   if (!t.texture) return {};
-  // Room for it: first from pictures no graphic can draw any more, then within the budget from
-  // pictures not drawn in this frame.
+  // Room for it: first from sizes of this picture drawn neither in this frame nor the last (a
+  // window zooming in leaves one a frame), then from pictures no graphic can draw any more, then
+  // within the budget from pictures not drawn in this frame.
+  std::erase_if(rec.sizes, [&](SizedTexture& old) {
+    if (old.lastFrame >= s.frame - 1) return false;
+    FreeTexture(old);
+    return true;
+  });
   FreeUnheld(s.frame);
   TrimTextures(s.budget > t.bytes() ? s.budget - t.bytes() : 0, s.frame);
   s.textureBytes += t.bytes();
