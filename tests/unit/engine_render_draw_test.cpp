@@ -331,7 +331,10 @@ TEST_F(DrawTest, APictureMostlyOffTheTargetIsRasterisedWhereItShowsWithTheSamePi
   EXPECT_EQ(RasterisedOver(2), 1);
   EXPECT_LT(Renderer::TextureBytes(), size_t(w) * h) << "a part near the target's size, not the whole picture";
   // Every pixel as the whole picture would give it (over the white background).
-  SDL_Surface* whole = IMG_LoadSizedSVG_RW(SDL_RWFromFile(art->file.string().c_str(), "rb"), w, h);
+  SDL_RWops* file = SDL_RWFromFile(art->file.string().c_str(), "rb");
+  ASSERT_TRUE(file);
+  SDL_Surface* whole = IMG_LoadSizedSVG_RW(file, w, h);
+  SDL_RWclose(file);
   ASSERT_TRUE(whole);
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(whole, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(whole);
