@@ -13,6 +13,7 @@
 
 #include "battle/Battle.h"
 #include "battle/UIBattle.h"
+#include "battle/UIResult.h"
 #include "dressup/Pinnet.h"
 #include "dressup/UIPreview.h"
 #include "engine/Random.h"
@@ -177,7 +178,8 @@ TEST_F(RunwayTest, TheWinnerStepsForwardOnlyOnceBothAreDressedAndTheLoserLeavesA
   EXPECT_TRUE(battle->IsShown());
 
   test::RunFrames(static_cast<int>(UIBattle::kWinnerTime * 60) + 2);
-  EXPECT_FALSE(battle->IsShown()) << "the result takes over";
+  EXPECT_TRUE(GameUI::Get<UIResult>()->IsShown()) << "the result takes over";
+  EXPECT_TRUE(battle->IsShown()) << "the runway stays beneath the result";
   EXPECT_FALSE(battle->Running());
 }
 
