@@ -77,6 +77,14 @@ inline std::string ReadFile(const std::filesystem::path& file) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+// The web build's tests run under node, where a program starts no other process: a test that
+// starts the game (or forks) says why it is skipped there.
+#ifdef __EMSCRIPTEN__
+#define SKIP_WITHOUT_PROCESSES(why) GTEST_SKIP() << "node starts no processes: " << (why)
+#else
+#define SKIP_WITHOUT_PROCESSES(why) static_cast<void>(0)
+#endif
+
 struct RunResult {
   int status = -1;  // as from waitpid
   std::string out;  // standard output (and standard error, when asked for)

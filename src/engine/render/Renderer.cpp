@@ -620,7 +620,9 @@ void Renderer::EndPrepass() {
   for (auto& t : pool) t.join();
   s.requests.clear();
   // The rasteriser's large scratch buffers are free again: hand them back to the system.
+#ifdef __GLIBC__
   malloc_trim(0);
+#endif
 }
 
 SDL_Texture* Renderer::CreateTexture(SDL_Surface* surface) {
