@@ -35,7 +35,9 @@ set(benchmark_FOUND OFF)
 # Programs run under node see the real file system (content, data folders, screenshots).
 set(PINNET_WEB_NODE_LINK -sNODERAWFS=1 -sEXIT_RUNTIME=1)
 # node's own fetch would be taken for the page's and fail on a file path.
-set(CMAKE_CROSSCOMPILING_EMULATOR "${NODE_JS_EXECUTABLE};--no-experimental-fetch;--stack-size=8192" CACHE STRING "" FORCE)
+find_program(PINNET_NODE NAMES node nodejs REQUIRED)
+set(PINNET_NODE_RUN ${PINNET_NODE} --no-experimental-fetch --stack-size=8192)
+set(CMAKE_CROSSCOMPILING_EMULATOR "${PINNET_NODE_RUN}" CACHE STRING "" FORCE)
 
 # The page's program: the content packed beside it, the saved game in IndexedDB (web/shell.js).
 function(pinnet_web_page target)
@@ -47,6 +49,5 @@ function(pinnet_web_page target)
     --preload-file ${CMAKE_SOURCE_DIR}/assets@/assets)
   target_link_options(${target} PRIVATE ${page_link})
   set_target_properties(${target} PROPERTIES SUFFIX ".js" LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/shell.js)
-  add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html $<TARGET_FILE_DIR:${target}>/index.html)
+  configure_file(${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_CURRENT_BINARY_DIR}/index.html COPYONLY)
 endfunction()

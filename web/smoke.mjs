@@ -234,6 +234,9 @@ try {
     try {
       let t = current = await Tab.open(fresh, url, 360, 640, 2);
       await t.started();
+      await t.reachable(cutsceneNext, 60);
+      await sleep(800);
+      await t.screenshot('cutscene_720x1280.png');
       await t.tapAway(cutsceneNext, 60);
       await t.reachable(guideHandle, 20);
       await sleep(1000);

@@ -25,6 +25,7 @@ class WorldTest : public ::testing::Test {
     engine::App::SetOptions(options);
     engine::Resources::SetRoot(PINNET_ASSETS_DIR);
     engine::SetPrefs(std::make_unique<engine::MemoryKeyValueStore>());
+    engine::SetBackupPrefs(std::make_unique<engine::MemoryKeyValueStore>());  // no earlier test's save to fall back on
     engine::World::Reset();
   }
   void TearDown() override { engine::World::Reset(); }
