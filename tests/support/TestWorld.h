@@ -40,17 +40,24 @@ class WorldTest : public ::testing::Test {
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 namespace test {
 
 // A folder of its own under the system's temp folder, removed with everything in it.
+// A name no other test process takes: the process id alone is not enough, as under node every
+// process has the same one.
+inline std::string UniqueName() {
+  static std::atomic<int> counter{0};
+  static const unsigned token = std::random_device{}();
+  return std::to_string(getpid()) + "-" + std::to_string(token) + "-" + std::to_string(counter++);
+}
+
 class TempDir {
  public:
   explicit TempDir(const std::string& name) {
-    static std::atomic<int> counter{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("pinnet-" + name + "-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+    path_ = std::filesystem::temp_directory_path() / ("pinnet-" + name + "-" + UniqueName());
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }

@@ -18,7 +18,7 @@ using engine::SqliteKeyValueStore;
 
 namespace {
 fs::path FreshDir(const char* name) {
-  fs::path dir = fs::temp_directory_path() / (std::string("pinnet-store-") + name + "-" + std::to_string(getpid()));
+  fs::path dir = fs::temp_directory_path() / (std::string("pinnet-store-") + name + "-" + test::UniqueName());
   fs::remove_all(dir);
   fs::create_directories(dir);
   return dir;
