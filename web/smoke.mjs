@@ -1,6 +1,8 @@
 // The web build in a real browser: headless Chromium, driven over its DevTools pipe (no
 // packages needed). Loads the page as a phone, waits for the opening scene, taps through it with
-// touches, and checks that the saved game survives a reload and a tab closed right after a save.
+// touches (the first starts the sound), and checks that the saved game survives a reload and a
+// tab closed right after a save, that a second tab does not play the same save, and the page's
+// shape on a desktop.
 //   node web/smoke.mjs BUILD_DIR OUT_DIR      (CHROMIUM=/path/to/chromium to choose the browser)
 // Screenshots of each step go to OUT_DIR. Exit status 0: passed.
 import { spawn, execFileSync } from 'node:child_process';
@@ -199,8 +201,11 @@ try {
     await sleep(800);
     await tab.screenshot('cutscene_1080x2340.png');
   });
-  await step('a tap ends the opening scene and home shows the first step of the guide', async () => {
+  await step('the first tap starts the sound, ends the opening scene, and home shows the first step of the guide', async () => {
+    const audio = 'Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state';
+    if ((await tab.eval(audio)) !== 'suspended') throw new Error(`the sound is ${await tab.eval(audio)} before any gesture, not suspended`);
     await tab.tapAway(cutsceneNext);
+    await tab.until(`(${audio}) === 'running'`, 5, 'the first tap to start the sound');
     await tab.reachable(guideHandle, 20);
     const coinText = await tab.text(coins);
     if (coinText !== '0') throw new Error(`a fresh game shows ${JSON.stringify(coinText)} coins, not "0"`);
