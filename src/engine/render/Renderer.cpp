@@ -791,7 +791,9 @@ void Renderer::EndPrepass() {
   for (const RasterRequest& r : s.requests) MakePicture(*r.sprite, *r.rec, r.w, r.h, r.part);
   s.requests.clear();
   // The rasteriser's large scratch buffers are free again: hand them back to the system.
+#ifdef __GLIBC__
   malloc_trim(0);
+#endif
 }
 
 SDL_Texture* Renderer::CreateTexture(SDL_Surface* surface) {
