@@ -86,13 +86,17 @@ TEST(FloatText, PortableReadingMatchesTheStandardLibrary) {
     auto p = engine::Portable::ReadFloat(text, end, portable);
     EXPECT_EQ(p.end - text, s.ptr - text) << text;
     EXPECT_EQ(p.error, s.ec) << text;
-    if (!std::isnan(standard)) EXPECT_EQ(portable, standard) << text;
+    if (!std::isnan(standard)) {
+      EXPECT_EQ(portable, standard) << text;
+    }
     float standardF = 42, portableF = 42;
     auto sf = std::from_chars(text, end, standardF);
     auto pf = engine::Portable::ReadFloat(text, end, portableF);
     EXPECT_EQ(pf.end - text, sf.ptr - text) << text << " as float";
     EXPECT_EQ(pf.error, sf.ec) << text << " as float";
-    if (!std::isnan(standardF)) EXPECT_EQ(portableF, standardF) << text << " as float";
+    if (!std::isnan(standardF)) {
+      EXPECT_EQ(portableF, standardF) << text << " as float";
+    }
   }
 }
 
