@@ -5,15 +5,11 @@
 #include <cmath>
 
 #include "AllocationCounter.h"
-#include "app/GameSetup.h"
+#include "HeadlessGame.h"
 #include "battle/Battle.h"
-#include "core/GameManager.h"
-#include "core/UIHome.h"
 #include "dressup/UIDressUp.h"
 #include "engine/App.h"
 #include "engine/Input.h"
-#include "engine/KeyValueStore.h"
-#include "engine/Resources.h"
 #include "engine/World.h"
 #include "engine/present/Presentation.h"
 #include "engine/ui/EventSystem.h"
@@ -24,20 +20,7 @@ using namespace engine;
 namespace {
 
 void RunDressUpDrag(benchmark::State& state, int width, int height) {
-  AppOptions options;
-  options.headless = true;
-  App::SetOptions(options);
-  Resources::SetRoot(PINNET_ASSETS_DIR);
-  SetPrefs(std::make_unique<MemoryKeyValueStore>());
-  App::SetScreenSize(width, height);
-  World::Reset();
-  app::RegisterComponents();
-  app::BuildWorld();
-  // The start-up through to home, as a returning player whose first battle is done.
-  for (int i = 0; i < 600 && !pinnet::GameUI::Get<pinnet::UIHome>()->IsActive(); ++i) App::Frame(1.0 / 60.0);
-  pinnet::GameData& data = pinnet::GameManager::Instance()->gameData();
-  data.guide.intro = data.guide.battle = true;
-  pinnet::GameUI::HideAll(true);
+  bench::StartAtHomeAfterFirstBattle(width, height);
   pinnet::Battle::FindOpponent();
   pinnet::UIDressUp* screen = pinnet::GameUI::Get<pinnet::UIDressUp>();
   screen->Show();

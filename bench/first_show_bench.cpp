@@ -9,6 +9,8 @@
 //                 later one (home opens behind the curtain); "window" a later one in a window
 //                 of SDL's offscreen video driver instead of headless.
 // Times are CLOCK_MONOTONIC readings of the game's own frames, so nothing is warmed up.
+// PINNET_FIRST_SHOW_PROBE=PROGRAM plays another build's probe instead (a before/after pair on
+// one machine load: run both benchmark binaries' filters back to back with it set and unset).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -16,6 +18,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -86,6 +89,12 @@ int Spawn(const std::string& program, const std::vector<std::string>& args, cons
   return WEXITSTATUS(status);
 }
 
+// The game probe to play: this build's, unless PINNET_FIRST_SHOW_PROBE names another.
+std::string Probe() {
+  const char* other = std::getenv("PINNET_FIRST_SHOW_PROBE");
+  return other && *other ? other : PINNET_FIRST_SHOW;
+}
+
 // A first session: the cutscene's tap opens home. A later one: home opens behind the curtain.
 constexpr const char* kFirstSession =
     "wait-until UICutscene/context visible 20\n"
@@ -130,7 +139,7 @@ Run Play(int width, int height, bool firstSession, bool window, int frames = 0) 
   if (window) env.push_back("SDL_VIDEODRIVER=offscreen");
   else args.insert(args.begin(), "--headless");
   fs::path out = dir / "frames.txt";
-  int rc = Spawn(PINNET_FIRST_SHOW, args, out, env, run.spawned);
+  int rc = Spawn(Probe(), args, out, env, run.spawned);
   if (rc != 0) {
     run.error = "the game exited with " + std::to_string(rc) + " (see " + (WorkDir() / "stderr.txt").string() + ")";
     return run;

@@ -4,11 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
+#include "HeadlessGame.h"
 #include "app/Gallery.h"
 #include "app/GameSetup.h"
 #include "engine/App.h"
-#include "engine/KeyValueStore.h"
-#include "engine/Resources.h"
 #include "engine/World.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Particles.h"
@@ -21,14 +20,7 @@ using namespace engine;
 namespace {
 
 void RunGallery(benchmark::State& state, int width, int height, bool inPlay) {
-  AppOptions options;
-  options.headless = true;
-  App::SetOptions(options);
-  Resources::SetRoot(PINNET_ASSETS_DIR);
-  SetPrefs(std::make_unique<MemoryKeyValueStore>());
-  App::SetScreenSize(width, height);
-  World::Reset();
-  app::RegisterComponents();
+  bench::StartHeadless(width, height);
   app::BuildGallery();
   GameObject* screen = World::Find("Gallery/UICanvas/screen");
   if (!screen) {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "battle/Battle.h"
+#include "battle/UIBattle.h"
 #include "battle/UIMatch.h"
 #include "battle/UIVersus.h"
 #include "core/GameManager.h"
@@ -346,8 +347,10 @@ void UIResult::Leave(std::function<void()> change) {
 }
 
 void UIResult::HideBattleScreen() {
-  // The runway screen stays shown beneath the result until the player leaves it; it is hidden
-  // here once it exists.
+  // The runway stays shown beneath the result until the player leaves it (a result opened
+  // without a show has none).
+  for (UILayer* layer : GameUI::ActiveLayers())
+    if (auto* battle = dynamic_cast<UIBattle*>(layer)) return battle->Hide();
 }
 
 void UIResult::ButtonHomeClick() {

@@ -8,11 +8,11 @@
 #include <utility>
 
 #include "battle/Battle.h"
+#include "battle/UIBattle.h"
 #include "battle/UIMatch.h"
 #include "config/GameResources.h"
 #include "config/ItemConfig.h"
 #include "core/GameManager.h"
-#include "core/UIHome.h"
 #include "dressup/UIDressUp.h"
 #include "engine/Log.h"
 #include "engine/Scenario.h"
@@ -23,7 +23,6 @@
 #include "state/GameData.h"
 #include "ui/ControlBinder.h"
 #include "ui/GameUI.h"
-#include "ui/Toast.h"
 #include "util/AudioManager.h"
 
 namespace pinnet {
@@ -102,13 +101,14 @@ void UIVersus::Show() {
 engine::Routine UIVersus::FaceOff() {
   if (animator) animator->Play(kFadeIn);
   co_await engine::Seconds(kFaceOffTime);
+  // The runway is set up beneath while the faces still cover it, and starts as they leave.
+  UIBattle* battle = GameUI::Get<UIBattle>();
+  battle->Show();
   if (UIDressUp* dressUp = GameUI::Get<UIDressUp>(); dressUp && dressUp->IsActive()) dressUp->Hide();
-  // Until the runway show exists the face-off opens on the home screen again.
-  if (UIHome* home = GameUI::Get<UIHome>()) home->Show();
   if (animator) animator->Play(kFadeOut);
   co_await engine::Seconds(kFadeOutTime);
   Hide();
-  Toast::Show(kRunwayComingSoon);
+  battle->StartBattle();
 }
 
 // ---------------------------------------------------------------- scenario commands

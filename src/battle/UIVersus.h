@@ -20,7 +20,6 @@ namespace pinnet {
 
 class UIVersus : public UILayer {
  public:
-  static constexpr const char* kRunwayComingSoon = "Coming soon";
   static constexpr const char* kFadeIn = "FadeIn";
   static constexpr const char* kFadeOut = "FadeOut";
   static constexpr float kFaceOffTime = 3.0f;  // both faces shown, before the runway comes up

@@ -354,7 +354,7 @@ void UIDressUp::EquipItemToDoll(UIButtonItem& button) {
     }
     if (effect && (effect->resource || effect->object))
       if (SlotMakeUp* slot = doll->GetSlot(type))
-        ObjectPool::Spawn(*effect, slot->position(), {0, 0, 0}, context.get(), "Particles");
+        ObjectPool::SpawnEffect(*effect, slot->position(), context.get(), "Particles");
   } else {
     doll->Equip(static_cast<Outfits>(row->ItemType()), row);
     if (engine::ParticleSystem* effect = equipOutfitParticle.get()) {

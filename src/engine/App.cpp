@@ -14,6 +14,7 @@
 #include "engine/InstanceLock.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
+#include "engine/Platform.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Routine.h"
@@ -449,6 +450,8 @@ int App::Main(int argc, char** argv, const Game& game, const std::vector<Command
     SetScreenSize(pw, ph);
   }
 
+  // A page never quits: once hidden, out of focus or closing it may be gone without a word.
+  Platform::SetPageShownHandler([](bool shown) { SetPaused(!shown); });
   if (g_game.registerComponents) g_game.registerComponents();
   Log::Info(Name() + " starts" + std::string(g_options.headless ? " headless" : "") + ", data in " + g_dataDir);
   if (!g_options.script.empty() && !Scenario::Start(g_options.script)) return 1;
@@ -457,9 +460,9 @@ int App::Main(int argc, char** argv, const Game& game, const std::vector<Command
   const double step = 1.0 / 60.0;
   auto last = SDL_GetPerformanceCounter();
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-  int64_t frames = 0;
-  while (!g_quit) {
-    if (g_options.frames >= 0 && frames >= g_options.frames) break;
+  // The loop's state lives in the frame function: in a browser it runs after Main has left.
+  auto frame = [step, freq, last, frames = int64_t{0}]() mutable {
+    if (g_quit || (g_options.frames >= 0 && frames >= g_options.frames)) return false;
     if (g_options.headless) {
       Frame(step);
     } else {
@@ -467,24 +470,29 @@ int App::Main(int argc, char** argv, const Game& game, const std::vector<Command
       double delta = static_cast<double>(now - last) / freq;
       last = now;
       Frame(delta);
-      // Hold the frame rate; vsync usually does it, this covers displays without it.
+      // Hold the frame rate; vsync usually does it, this covers displays without it. A browser
+      // paces its pages itself.
       double target = 1.0 / (Time::targetFrameRate > 0 ? Time::targetFrameRate : 60) * (g_paused ? 6 : 1);
       double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
-      if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000.0));
+      if (!Platform::kBrowser && spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000.0));
     }
     ++frames;
-  }
-  if (g_signal) Log::Info(std::string("quitting on signal ") + std::to_string(g_signal.load()));
-  QuitWorld();
-  if (g_renderer) SDL_DestroyRenderer(g_renderer);
-  if (g_window) SDL_DestroyWindow(g_window);
-  g_renderer = nullptr;
-  g_window = nullptr;
-  CloseDataStores();
-  Log::Info(Name() + " ends");
-  Log::SetFile("");
-  SDL_Quit();
-  return g_exitCode;
+    return true;
+  };
+  auto finish = [] {
+    if (g_signal) Log::Info(std::string("quitting on signal ") + std::to_string(g_signal.load()));
+    QuitWorld();
+    if (g_renderer) SDL_DestroyRenderer(g_renderer);
+    if (g_window) SDL_DestroyWindow(g_window);
+    g_renderer = nullptr;
+    g_window = nullptr;
+    CloseDataStores();
+    Log::Info(Name() + " ends");
+    Log::SetFile("");
+    SDL_Quit();
+    return g_exitCode;
+  };
+  return Platform::RunLoop(frame, finish, !g_options.headless);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -37,8 +38,13 @@ bool MeasureByDecoding(const std::filesystem::path& file, float& w, float& h) {
   return true;
 }
 
-// The value of attribute `name` in the attribute text of one element, or none.
-std::optional<std::string_view> Attribute(std::string_view tag, std::string_view name) {
+// Where attribute `name` stands in the attribute text of one element (from its name to just past
+// its closing quote) and its value; none when it is absent or unterminated.
+struct AttributeAt {
+  size_t begin = 0, end = 0;
+  std::string_view value;
+};
+std::optional<AttributeAt> FindAttribute(std::string_view tag, std::string_view name) {
   for (size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
     if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
     size_t i = at + name.size();
@@ -49,8 +55,13 @@ std::optional<std::string_view> Attribute(std::string_view tag, std::string_view
     if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
     size_t end = tag.find(tag[i], i + 1);
     if (end == std::string_view::npos) return std::nullopt;
-    return tag.substr(i + 1, end - i - 1);
+    return AttributeAt{at, end + 1, tag.substr(i + 1, end - i - 1)};
   }
+  return std::nullopt;
+}
+
+std::optional<std::string_view> Attribute(std::string_view tag, std::string_view name) {
+  if (auto a = FindAttribute(tag, name)) return a->value;
   return std::nullopt;
 }
 
@@ -69,21 +80,18 @@ std::optional<float> Length(std::string_view text) {
   return std::nullopt;
 }
 
-// The viewBox's width and height ("minx miny width height", commas or spaces between).
-bool ViewBoxSize(std::string_view text, float& w, float& h) {
+// The viewBox's four numbers ("minx miny width height", commas or spaces between).
+bool ViewBox(std::string_view text, float v[4]) {
   std::string s(text);
   for (char& c : s)
     if (c == ',') c = ' ';
-  float v[4];
   const char* p = s.c_str();
-  for (float& x : v) {
+  for (int i = 0; i < 4; ++i) {
     char* end = nullptr;
-    x = std::strtof(p, &end);
+    v[i] = std::strtof(p, &end);
     if (end == p) return false;
     p = end;
   }
-  w = v[2];
-  h = v[3];
   return true;
 }
 }  // namespace
@@ -102,18 +110,26 @@ bool PictureSizeFromHeader(std::string_view head, float& width, float& height) {
     height = static_cast<float>(be32(20));
     return width > 0 && height > 0;
   }
-  // SVG: the root element's width and height, each else the viewBox's, rounded up to whole
-  // pixels as the rasteriser makes its picture.
-  size_t open = head.find("<svg");
-  while (open != std::string_view::npos && open + 4 < head.size() && !std::isspace(static_cast<unsigned char>(head[open + 4])))
-    open = head.find("<svg", open + 4);
+  // SVG: the root element's size, rounded up to whole pixels as the rasteriser makes its picture.
+  SvgRoot root;
+  if (!ReadSvgRoot(head, root)) return false;
+  width = std::ceil(root.width);
+  height = std::ceil(root.height);
+  return true;
+}
+
+bool ReadSvgRoot(std::string_view text, SvgRoot& out) {
+  size_t open = text.find("<svg");
+  while (open != std::string_view::npos && open + 4 < text.size() && !std::isspace(static_cast<unsigned char>(text[open + 4])))
+    open = text.find("<svg", open + 4);
   if (open == std::string_view::npos) return false;
-  size_t close = head.find('>', open);
+  size_t close = text.find('>', open);
   if (close == std::string_view::npos) return false;
-  std::string_view tag = head.substr(open + 4, close - open - 4);
-  float boxW = 0, boxH = 0;
-  auto box = Attribute(tag, "viewBox");
-  bool hasBox = box && ViewBoxSize(*box, boxW, boxH);
+  std::string_view tag = text.substr(open + 4, close - open - 4);
+  // Width and height, each else the viewBox's.
+  float box[4] = {0, 0, 0, 0};
+  auto boxText = Attribute(tag, "viewBox");
+  bool hasBox = boxText && ViewBox(*boxText, box);
   auto side = [&](const char* name, float fromBox) -> std::optional<float> {
     auto value = Attribute(tag, name);
     if (!value) return hasBox ? std::optional<float>(fromBox) : std::nullopt;
@@ -122,10 +138,23 @@ bool PictureSizeFromHeader(std::string_view head, float& width, float& height) {
     if (*length == 0) return hasBox ? std::optional<float>(fromBox) : std::nullopt;
     return length;
   };
-  auto w = side("width", boxW), h = side("height", boxH);
+  auto w = side("width", box[2]), h = side("height", box[3]);
   if (!w || !h || *w <= 0 || *h <= 0) return false;
-  width = std::ceil(*w);
-  height = std::ceil(*h);
+  out.width = *w;
+  out.height = *h;
+  if (!hasBox) {
+    box[0] = box[1] = 0;
+    box[2] = *w;
+    box[3] = *h;
+  }
+  std::copy(box, box + 4, out.box);
+  // The other attributes, as they stand.
+  std::string rest(tag);
+  for (const char* name : {"width", "height", "viewBox"})
+    if (auto a = FindAttribute(rest, name)) rest.erase(a->begin, a->end - a->begin);
+  out.otherAttributes = std::move(rest);
+  out.begin = open;
+  out.end = close + 1;
   return true;
 }
 
@@ -169,6 +198,11 @@ std::shared_ptr<Sprite> LoadSprite(std::string_view path) {
   }
   g_sprites.emplace(key, sprite);
   return sprite;
+}
+
+bool IsCachedSprite(const Sprite& sprite) {
+  auto it = g_sprites.find(sprite.path);
+  return it != g_sprites.end() && it->second.get() == &sprite;
 }
 
 std::shared_ptr<AudioClip> LoadAudioClip(std::string_view path) {

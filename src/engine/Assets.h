@@ -11,7 +11,7 @@
 namespace engine {
 
 // A picture: an SVG (rasterised by the renderer at the size it is drawn) or a PNG.
-class Sprite {
+class Sprite : public std::enable_shared_from_this<Sprite> {
  public:
   std::string path;             // resource path, e.g. "art/ui/icon_coin"
   std::filesystem::path file;   // the file behind it
@@ -42,8 +42,22 @@ class Template {
 // picture is then measured by decoding it.
 bool PictureSizeFromHeader(std::string_view head, float& width, float& height);
 
+// An SVG's root element as the rasteriser reads it: its size in pixels, not rounded (each side
+// from width and height, else the viewBox), its viewBox (minx, miny, width, height; the size
+// itself when it has none) and every other attribute as written. False where
+// PictureSizeFromHeader cannot tell the size.
+struct SvgRoot {
+  float width = 0, height = 0;
+  float box[4] = {0, 0, 0, 0};
+  std::string otherAttributes;
+  size_t begin = 0, end = 0;  // the root element's '<' and just past its '>'
+};
+bool ReadSvgRoot(std::string_view text, SvgRoot& out);
+
 // Finds the file and reads its size; the picture itself is read and rasterised when drawn.
 std::shared_ptr<Sprite> LoadSprite(std::string_view path);
+// True when LoadSprite's cache holds this very sprite.
+bool IsCachedSprite(const Sprite& sprite);
 std::shared_ptr<AudioClip> LoadAudioClip(std::string_view path);
 std::shared_ptr<const Template> LoadTemplate(std::string_view path);
 // Forgets every cached content object (a fresh world in tests).

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/Platform.h"
 
 namespace engine {
 
@@ -179,8 +180,8 @@ int SqliteKeyValueStore::TryOpenForWriting() {
     Fail("integrity check", rc);
   }
   sqlite3_finalize(st);
-  for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
-                          "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value TEXT NOT NULL)"}) {
+  const std::string journal = std::string("PRAGMA journal_mode=") + Platform::StoreJournalMode();
+  for (const char* sql : {journal.c_str(), "PRAGMA synchronous=FULL", "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value TEXT NOT NULL)"}) {
     if (rc != SQLITE_OK) break;
     rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) Fail(sql, rc);
@@ -315,6 +316,7 @@ bool SqliteKeyValueStore::SetString(const std::string& key, const std::string& v
   rc = sqlite3_step(st);
   sqlite3_finalize(st);
   if (rc != SQLITE_DONE) return Fail("write of '" + key + "'", rc);
+  Platform::StoreChanged();
   return true;  // autocommit with synchronous=FULL: on disk now
 }
 
@@ -328,7 +330,9 @@ bool SqliteKeyValueStore::DeleteKey(const std::string& key) {
   sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
   int rc = sqlite3_step(st);
   sqlite3_finalize(st);
-  return rc == SQLITE_DONE && sqlite3_changes(db_) > 0;
+  if (rc != SQLITE_DONE || sqlite3_changes(db_) == 0) return false;
+  Platform::StoreChanged();
+  return true;
 }
 
 }  // namespace engine

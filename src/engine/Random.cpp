@@ -3,6 +3,8 @@
 #include <chrono>
 #include <ctime>
 
+#include "engine/Assert.h"
+
 namespace engine {
 
 namespace {
@@ -31,8 +33,24 @@ std::optional<uint32_t> Random::FixedSeed() { return g_seed; }
 
 int Random::Range(int minInclusive, int maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;
-  std::uniform_int_distribution<int> d(minInclusive, maxExclusive - 1);
-  return d(Gen());
+  uint64_t count = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
+  return static_cast<int>(minInclusive + static_cast<int64_t>(Below(Gen(), count)));
+}
+
+uint32_t Random::Below(std::mt19937& gen, uint64_t count) {
+  ENGINE_ASSERT(count >= 1 && count <= (uint64_t{1} << 32), "Random::Below draws from 1 to 2^32 numbers: pass a count in that range");
+  if (count == (uint64_t{1} << 32)) return static_cast<uint32_t>(gen());
+  const auto range = static_cast<uint32_t>(count);
+  uint64_t product = uint64_t{gen()} * range;
+  auto low = static_cast<uint32_t>(product);
+  if (low < range) {
+    const uint32_t threshold = static_cast<uint32_t>(-range) % range;
+    while (low < threshold) {
+      product = uint64_t{gen()} * range;
+      low = static_cast<uint32_t>(product);
+    }
+  }
+  return static_cast<uint32_t>(product >> 32);
 }
 
 float Random::Range(float minInclusive, float maxInclusive) {

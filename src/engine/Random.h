@@ -17,6 +17,10 @@ class Random {
   static float Range(float minInclusive, float maxInclusive);
   static float Value();
   static std::mt19937& Generator();
+  // A whole number in [0, count) from `gen`, drawn as GCC's uniform_int_distribution draws it
+  // (the nearly divisionless method), so a seed plays the same game on every standard library;
+  // the distributions' own algorithm is each library's choice. count: 1 to 2^32.
+  static uint32_t Below(std::mt19937& gen, uint64_t count);
 };
 
 // The device's clock, behind an interface so tests and scenario scripts can set and move it.

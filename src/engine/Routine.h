@@ -11,7 +11,7 @@
 //     co_await Tweening();             // another routine, run to its end
 //   }
 //   StartRoutine(Showing());
-#include <coroutine>
+#include "engine/Coroutine.h"
 #include <cstddef>
 #include <cstdint>
 #include <functional>

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/FloatText.h"
+
 namespace engine {
 
 namespace {
@@ -19,7 +21,7 @@ std::string_view Unsigned(const std::string& text) {
 std::optional<double> Scenario::Number(const std::string& text) {
   std::string_view v = Unsigned(text);
   double value = 0;
-  auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), value);
+  auto [end, error] = ReadFloat(v.data(), v.data() + v.size(), value);
   if (v.empty() || error != std::errc() || end != v.data() + v.size() || !std::isfinite(value)) return std::nullopt;
   return value;
 }

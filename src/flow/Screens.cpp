@@ -1,5 +1,6 @@
 #include "flow/Screens.h"
 
+#include "battle/UIBattle.h"
 #include "battle/UIMatch.h"
 #include "battle/UIResult.h"
 #include "battle/UIVersus.h"
@@ -55,6 +56,7 @@ void RegisterScreens() {
   Screen<UIDressUp>(RegisterDressUpCommands);
   Screen<UIMatch>(RegisterMatchCommands);
   Screen<UIVersus>(RegisterBattleCommands);
+  Screen<UIBattle>(RegisterRunwayCommands);
   Screen<UIDecoration>(RegisterDecorationCommands);
   // Pop-ups and overlays.
   Screen<UIPopupWarning>();

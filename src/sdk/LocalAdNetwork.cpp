@@ -24,7 +24,10 @@ std::vector<LocalAdNetwork*>& Live() {
   static std::vector<LocalAdNetwork*> live;
   static bool hooked = [] {
     engine::App::AddPhaseHook(engine::Phase::Events, [] {
-      std::vector<LocalAdNetwork*> now = live;  // a notification may install another network
+      // A notification may install another network; the copy keeps its room, so a frame
+      // allocates nothing.
+      static std::vector<LocalAdNetwork*> now;
+      now.assign(live.begin(), live.end());
       for (LocalAdNetwork* n : now)
         if (std::find(live.begin(), live.end(), n) != live.end()) n->Tick(static_cast<float>(engine::Time::unscaledDeltaTime));
     });

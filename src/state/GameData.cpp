@@ -61,8 +61,7 @@ Profile::Profile() {
     // A generator of its own, so that building a fresh state draws nothing from the shared one.
     std::optional<uint32_t> seed = engine::Random::FixedSeed();
     std::mt19937 generator(seed ? *seed : static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-    std::uniform_int_distribution<size_t> pick(0, free.size() - 1);
-    avatar = free[pick(generator)].id;
+    avatar = free[engine::Random::Below(generator, free.size())].id;
   }
   name = config->DefaultProfileName();
 }

@@ -1,8 +1,9 @@
 #include "state/GameDataJson.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
+
+#include "engine/FloatText.h"
 
 namespace pinnet {
 
@@ -185,9 +186,9 @@ OrderedJson PlayTimeValue(float seconds) {
   // The shortest digits that give back this float, carried by the double nearest to them, which
   // the writer prints with the same digits.
   char buffer[64];
-  auto r = std::to_chars(buffer, buffer + sizeof buffer, seconds, std::chars_format::fixed);
+  auto w = engine::WriteFloat(buffer, buffer + sizeof buffer, seconds, engine::FloatFormat::Fixed);
   double value = seconds;
-  std::from_chars(buffer, r.ptr, value);
+  if (w.end) engine::ReadFloat(buffer, w.end, value);
   // One float in two billion (0x1.5c87fap-84) would round the other way through the double:
   // write the float's exact value then, longer but still exact.
   if (static_cast<float>(value) != seconds) value = seconds;

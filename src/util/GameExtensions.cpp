@@ -1,10 +1,10 @@
 #include "util/GameExtensions.h"
 
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <optional>
 
+#include "engine/FloatText.h"
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
@@ -29,10 +29,9 @@ std::optional<std::mt19937>& Generator() {
 
 std::string FixedText(double value, int precision) {
   char buffer[400];
-  auto r = precision < 0 ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed)
-                         : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision);
-  if (r.ec != std::errc()) return "0";
-  return std::string(buffer, r.ptr);
+  auto w = engine::WriteFloat(buffer, buffer + sizeof buffer, value, engine::FloatFormat::Fixed, precision);
+  if (!w.end) return "0";
+  return std::string(buffer, w.end);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Object.h"
+#include "engine/Random.h"
 #include "engine/Template.h"
 
 namespace engine {
@@ -46,8 +47,7 @@ class GameExtensions {
     size_t n = list.size();
     std::mt19937& gen = ShuffleGenerator();
     while (n > 1) {
-      std::uniform_int_distribution<size_t> pick(0, n - 1);
-      size_t k = pick(gen);
+      size_t k = engine::Random::Below(gen, n);
       --n;
       using std::swap;
       swap(list[k], list[n]);

@@ -4,6 +4,7 @@
 #include <limits>
 #include <unordered_map>
 
+#include "engine/FloatText.h"
 #include "engine/Random.h"
 #include "engine/World.h"
 
@@ -13,13 +14,12 @@ namespace {
 
 template <class F>
 std::string_view WriteFloat(char* buffer, size_t size, F value) {
-  std::to_chars_result r;
   F magnitude = std::fabs(value);
   // Plain decimals for the amounts a player sees; exponents only for the extremes.
-  if (value == 0 || (magnitude >= F(1e-4) && magnitude < F(1e15))) r = std::to_chars(buffer, buffer + size, value, std::chars_format::fixed);
-  else r = std::to_chars(buffer, buffer + size, value);
-  if (r.ec != std::errc()) return "?";
-  return std::string_view(buffer, static_cast<size_t>(r.ptr - buffer));
+  bool plain = value == 0 || (magnitude >= F(1e-4) && magnitude < F(1e15));
+  auto w = engine::WriteFloat(buffer, buffer + size, value, plain ? engine::FloatFormat::Fixed : engine::FloatFormat::Shortest);
+  if (!w.end) return "?";
+  return std::string_view(buffer, static_cast<size_t>(w.end - buffer));
 }
 
 struct Caches {

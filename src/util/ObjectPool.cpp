@@ -125,6 +125,13 @@ GameObject* ObjectPool::Spawn(const PoolTemplate& tmpl, engine::Vector3 position
   return object;
 }
 
+GameObject* ObjectPool::SpawnEffect(const PoolTemplate& tmpl, engine::Vector3 position, GameObject* parent,
+                                    std::string_view group) {
+  GameObject* object = Spawn(tmpl, position, {0, 0, 0}, parent, group);
+  if (object) object->transform().localScale = {1, 1, 1};
+  return object;
+}
+
 GameObject* ObjectPool::Spawn(const PoolTemplate& tmpl, GameObject* parent, std::string_view group) {
   return Spawn(tmpl, {}, {}, parent, group);
 }

@@ -80,6 +80,12 @@ class ObjectPool {
     return g ? g->GetComponent<T>() : nullptr;
   }
 
+  // An effect at a world position under `parent`, at its template's own scale. (Moved under a
+  // canvas with its world placement kept, a root object would keep its world size, which is a
+  // hundred canvas units to the unit: effects sized in local units would come out huge.)
+  static engine::GameObject* SpawnEffect(const PoolTemplate& tmpl, engine::Vector3 position, engine::GameObject* parent,
+                                         std::string_view group = {});
+
   static void Despawn(engine::GameObject* object);
 
   static Pool* GetPool(const PoolTemplate& tmpl, std::string_view group = {});

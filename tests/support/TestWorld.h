@@ -25,6 +25,7 @@ class WorldTest : public ::testing::Test {
     engine::App::SetOptions(options);
     engine::Resources::SetRoot(PINNET_ASSETS_DIR);
     engine::SetPrefs(std::make_unique<engine::MemoryKeyValueStore>());
+    engine::SetBackupPrefs(std::make_unique<engine::MemoryKeyValueStore>());  // no earlier test's save to fall back on
     engine::World::Reset();
   }
   void TearDown() override { engine::World::Reset(); }
@@ -39,17 +40,24 @@ class WorldTest : public ::testing::Test {
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 namespace test {
 
 // A folder of its own under the system's temp folder, removed with everything in it.
+// A name no other test process takes: the process id alone is not enough, as under node every
+// process has the same one.
+inline std::string UniqueName() {
+  static std::atomic<int> counter{0};
+  static const unsigned token = std::random_device{}();
+  return std::to_string(getpid()) + "-" + std::to_string(token) + "-" + std::to_string(counter++);
+}
+
 class TempDir {
  public:
   explicit TempDir(const std::string& name) {
-    static std::atomic<int> counter{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("pinnet-" + name + "-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+    path_ = std::filesystem::temp_directory_path() / ("pinnet-" + name + "-" + UniqueName());
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }
@@ -76,6 +84,14 @@ inline std::string ReadFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
+
+// The web build's tests run under node, where a program starts no other process: a test that
+// starts the game (or forks) says why it is skipped there.
+#ifdef __EMSCRIPTEN__
+#define SKIP_WITHOUT_PROCESSES(why) GTEST_SKIP() << "node starts no processes: " << (why)
+#else
+#define SKIP_WITHOUT_PROCESSES(why) static_cast<void>(0)
+#endif
 
 struct RunResult {
   int status = -1;  // as from waitpid

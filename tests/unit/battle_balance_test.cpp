@@ -8,6 +8,7 @@
 namespace {
 
 TEST(BalanceCommandTest, ANumberOfBattlesAboveZeroIsNeeded) {
+  SKIP_WITHOUT_PROCESSES("runs the game's balance command");
   for (const char* bad : {"0", "-3", "abc", "12x", "''"}) {
     test::RunResult r = test::RunGame(std::string("--balance ") + bad + " --seed 1");
     EXPECT_TRUE(WIFEXITED(r.status) && WEXITSTATUS(r.status) == 2) << bad;
@@ -16,6 +17,7 @@ TEST(BalanceCommandTest, ANumberOfBattlesAboveZeroIsNeeded) {
 }
 
 TEST(BalanceCommandTest, ASeedRepeatsTheReportAndTheRulesShowInIt) {
+  SKIP_WITHOUT_PROCESSES("runs the game's balance command");
   test::RunResult a = test::RunGame("--balance 120 --seed 5");
   test::RunResult b = test::RunGame("--balance 120 --seed 5");
   ASSERT_TRUE(WIFEXITED(a.status) && WEXITSTATUS(a.status) == 0);

@@ -1,7 +1,7 @@
 // The match and versus screens on the shipped content: the cards offered, the slot-machine show
 // (flicker, roulette, swap buttons, play button), picking among pressable cards, the first
-// battle's blocked input, the versus screen's diagonal and its hand-over; and the layout rules
-// of a phone in the hand on both.
+// battle's blocked input, the versus screen's diagonal and its hand-over to the runway; and the
+// layout rules of a phone in the hand on both.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "battle/Battle.h"
+#include "battle/UIBattle.h"
 #include "battle/UIButtonTheme.h"
 #include "battle/UIMatch.h"
 #include "battle/UIVersus.h"
@@ -243,8 +244,13 @@ TEST_F(BattleScreensTest, TheVersusScreenTiltsToTheDiagonalAndHandsOver) {
   EXPECT_EQ(versus->avatarBot->sprite(), UIMatch::Picture("UI", "Avatar_{0}", Battle::BotID()));
   test::RunFrames(static_cast<int>(UIVersus::kFaceOffTime * 60) - 5);
   EXPECT_TRUE(versus->IsShown());
-  test::RunFrames(static_cast<int>((UIVersus::kFadeOutTime + 0.2f) * 60));
+  EXPECT_FALSE(GameUI::Get<UIBattle>()->IsShown());
+  test::RunFrames(10);
+  EXPECT_TRUE(GameUI::Get<UIBattle>()->IsShown()) << "the runway is set up beneath the faces";
+  EXPECT_FALSE(GameUI::Get<UIBattle>()->Running());
+  test::RunFrames(static_cast<int>((UIVersus::kFadeOutTime + 0.2f) * 60) - 10);
   EXPECT_FALSE(versus->IsShown()) << "gone after the face-off and the fade";
+  EXPECT_TRUE(GameUI::Get<UIBattle>()->Running()) << "the show starts as the faces leave";
 }
 
 // The match screen settled: every control large enough for a finger and clear of a tall screen's

@@ -10,13 +10,12 @@
 #include "config/GameResources.h"
 #include "engine/Assets.h"
 #include "engine/Resources.h"
+#include "support/TestWorld.h"
 
 class TempContent {
  public:
   TempContent() : previous_(engine::Resources::Root()) {
-    static std::atomic<int> counter{0};
-    root = std::filesystem::temp_directory_path() /
-           ("pinnet-content-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    root = std::filesystem::temp_directory_path() / ("pinnet-content-" + test::UniqueName());
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root);
     Use();

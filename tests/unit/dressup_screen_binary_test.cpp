@@ -9,6 +9,7 @@
 namespace {
 
 TEST(DressUpBinary, APurchaseSurvivesAKillOneSecondAfterIt) {
+  SKIP_WITHOUT_PROCESSES("kills the game one second after a purchase");
   test::TempDir data("dressup-kill");
   test::WriteFile(data.path() / "buy.scn",
                   "wait-until UICutscene/context visible 20\n"

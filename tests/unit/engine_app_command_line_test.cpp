@@ -21,6 +21,7 @@ test::RunResult RunBounded(const std::string& args, bool withErrors = false) {
 }
 
 TEST(AppCommandLine, UsageNamesTheGameItsOptionsAndWhereScenarioCommandsAreListed) {
+  SKIP_WITHOUT_PROCESSES("runs the game with each command line");
   test::RunResult r = RunBounded("--help");
   EXPECT_EQ(ExitCode(r), 0);
   EXPECT_EQ(r.out.rfind("usage: pinnet [options]\n", 0), 0u) << r.out;
@@ -32,6 +33,7 @@ TEST(AppCommandLine, UsageNamesTheGameItsOptionsAndWhereScenarioCommandsAreListe
 }
 
 TEST(AppCommandLine, ScenarioCommandsListsEveryCommandOnALineOfItsOwn) {
+  SKIP_WITHOUT_PROCESSES("runs the game with each command line");
   test::RunResult r = RunBounded("--scenario-commands");
   EXPECT_EQ(ExitCode(r), 0);
   std::istringstream lines(r.out);
@@ -64,6 +66,7 @@ const BadCase kBad[] = {
 };
 
 TEST(AppCommandLine, RefusedValuesSayWhatIsWrongAndExitWithTwo) {
+  SKIP_WITHOUT_PROCESSES("runs the game with each command line");
   for (const BadCase& c : kBad) {
     SCOPED_TRACE(c.args);
     test::RunResult r = RunBounded(c.args, true);

@@ -248,6 +248,21 @@ TEST_F(AudioTest, MixerBackendPlaysOnARealDevice) {
   music->Stop();
   EXPECT_FALSE(music->isPlaying());
 
+  // A long track streams from its file while the stream is free; a second one is decoded.
+  const size_t decoded = m->DecodedBytes();
+  AudioSource* second = Source("Battle");
+  music->SetClip(LoadAudioClip("audio/Music"));
+  music->Play();
+  EXPECT_TRUE(music->isPlaying());
+  EXPECT_EQ(m->DecodedBytes(), decoded);
+  second->SetClip(LoadAudioClip("audio/Battle"));
+  second->Play();
+  EXPECT_TRUE(second->isPlaying());
+  EXPECT_GT(m->DecodedBytes(), decoded + 10 * 48000 * 4) << "ten seconds and more, decoded";
+  music->Stop();
+  EXPECT_FALSE(music->isPlaying());
+  EXPECT_TRUE(second->isPlaying());
+
   Log::Capture capture;
   Log::SetQuiet(true);
   AudioClip broken;

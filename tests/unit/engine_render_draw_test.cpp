@@ -321,6 +321,49 @@ TEST_F(DrawTest, EveryRequestThatRasterisesToOneSizeSharesOnePicture) {
   EXPECT_EQ(RasterisedOver(3), 1);
 }
 
+TEST_F(DrawTest, APictureMostlyOffTheTargetIsRasterisedWhereItShowsWithTheSamePixels) {
+  // The loading background at twice its size, centred: a fifth of it shows.
+  auto art = LoadSprite("art/ui/loading_bg");
+  ASSERT_TRUE(art);
+  const int w = static_cast<int>(art->width) * 2, h = static_cast<int>(art->height) * 2;
+  GameObject* g = Box("art", nullptr, {0, 0}, {static_cast<float>(w), static_cast<float>(h)}, Color::White());
+  g->GetComponent<Image>()->SetSprite(art);
+  EXPECT_EQ(RasterisedOver(2), 1);
+  EXPECT_LT(Renderer::TextureBytes(), size_t(w) * h) << "a part near the target's size, not the whole picture";
+  // Every pixel as the whole picture would give it (over the white background).
+  SDL_RWops* file = SDL_RWFromFile(art->file.string().c_str(), "rb");
+  ASSERT_TRUE(file);
+  SDL_Surface* whole = IMG_LoadSizedSVG_RW(file, w, h);
+  SDL_RWclose(file);
+  ASSERT_TRUE(whole);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(whole, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(whole);
+  const int left = (w - 720) / 2, top = (h - 1280) / 2;  // the target's corner in the picture
+  int worst = 0;
+  for (int y = 0; y < 1280; y += 23)
+    for (int x = 0; x < 720; x += 19) {
+      const auto* t = static_cast<const Uint8*>(rgba->pixels) + (top + y) * rgba->pitch + (left + x) * 4;
+      auto over = [&](int c) { return (t[c] * t[3] + 255 * (255 - t[3]) + 127) / 255; };
+      test::Rgb p = PixelAt({static_cast<float>(x), static_cast<float>(1279 - y)});
+      worst = std::max({worst, std::abs(p.r - over(0)), std::abs(p.g - over(1)), std::abs(p.b - over(2))});
+    }
+  SDL_FreeSurface(rgba);
+  EXPECT_LE(worst, 2);
+  // Moved, the part no longer covers what shows: the whole picture once, then nothing more.
+  EXPECT_EQ(RasterisedOver(10, [&](int i) { g->transform().anchoredPosition = {30.0f * (i + 1), 0}; }), 1);
+}
+
+TEST_F(DrawTest, APictureDrawnFarLargerThanTheTargetIsRasterisedNoLargerThanIt) {
+  // A sliced window zoomed in to ten times its size, as a tutorial step starts.
+  GameObject* g = Box("window", nullptr, {0, 0}, {300, 300}, Color::White());
+  Image* image = g->GetComponent<Image>();
+  image->SetSprite(LoadSprite("art/guide/window_glow"));
+  image->type = Image::Type::Sliced;
+  g->transform().localScale = {10, 10, 1};
+  test::RunFrames(1);
+  EXPECT_LE(Renderer::TextureBytes(), size_t(721) * 1281 * 4) << "the target's pixels, give or take the rasteriser's rounding";
+}
+
 TEST_F(DrawTest, TheLeastRecentlyDrawnPicturesGoFirstWhenTheBudgetIsFull) {
   const char* names[3] = {"art/ui/icon_coin", "art/ui/icon_star", "art/ui/icon_heart"};
   GameObject* icons[3];
@@ -346,6 +389,25 @@ TEST_F(DrawTest, TheLeastRecentlyDrawnPicturesGoFirstWhenTheBudgetIsFull) {
   EXPECT_EQ(RasterisedOver(3), 1);
   EXPECT_EQ(Renderer::TextureBytes(), size_t(3 * 200 * 200 * 4));
   Renderer::SetTextureBudget(Renderer::kDefaultTextureBudget);
+}
+
+TEST_F(DrawTest, PicturesNoGraphicHoldsAnyMoreGoAsSoonAsAnotherIsMade) {
+  // A screen destroyed for good (its graphics and so their hold on the sprites gone), one hidden
+  // (kept, so its pictures stay within the budget) and a new one shown.
+  GameObject* gone = Box("gone", nullptr, {-200, 0}, {200, 200}, Color::White());
+  gone->GetComponent<Image>()->SetSprite(LoadSprite("art/ui/icon_coin"));
+  GameObject* hidden = Box("hidden", nullptr, {0, 0}, {200, 200}, Color::White());
+  hidden->GetComponent<Image>()->SetSprite(LoadSprite("art/ui/icon_star"));
+  EXPECT_EQ(RasterisedOver(1), 2);
+  Destroy(gone);
+  hidden->SetActive(false);
+  test::RunFrames(1);
+  EXPECT_EQ(Renderer::TextureBytes(), size_t(2 * 200 * 200 * 4)) << "nothing is made, so nothing is freed";
+  Box("new", nullptr, {200, 0}, {200, 200}, Color::White())->GetComponent<Image>()->SetSprite(LoadSprite("art/ui/icon_heart"));
+  EXPECT_EQ(RasterisedOver(1), 1);
+  EXPECT_EQ(Renderer::TextureBytes(), size_t(2 * 200 * 200 * 4)) << "the star and the heart";
+  hidden->SetActive(true);
+  EXPECT_EQ(RasterisedOver(1), 0) << "the hidden screen's picture stayed";
 }
 
 TEST_F(DrawTest, RawImageDrawsAPictureFileAndItsUvRect) {

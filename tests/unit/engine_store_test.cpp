@@ -11,13 +11,14 @@
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "support/FaultyVfs.h"
+#include "support/TestWorld.h"
 
 namespace fs = std::filesystem;
 using engine::SqliteKeyValueStore;
 
 namespace {
 fs::path FreshDir(const char* name) {
-  fs::path dir = fs::temp_directory_path() / (std::string("pinnet-store-") + name + "-" + std::to_string(getpid()));
+  fs::path dir = fs::temp_directory_path() / (std::string("pinnet-store-") + name + "-" + test::UniqueName());
   fs::remove_all(dir);
   fs::create_directories(dir);
   return dir;
@@ -45,6 +46,7 @@ TEST(KeyValueStore, SetGetDeleteAndOverwrite) {
 }
 
 TEST(KeyValueStore, AValueSurvivesAKillRightAfterSetStringReturns) {
+  SKIP_WITHOUT_PROCESSES("kills a child process right after its write");
   fs::path dir = FreshDir("kill");
   std::string file = (dir / "prefs.sqlite3").string();
   int ready[2];
@@ -96,6 +98,7 @@ TEST(KeyValueStore, ADamagedFileIsMovedAsideAndAFreshOneMade) {
 }
 
 TEST(HeadlessDriver, RunsFramesQuitsAndPrintsStoredKeys) {
+  SKIP_WITHOUT_PROCESSES("runs the headless game and its --get-key");
   fs::path dir = FreshDir("driver");
   std::string bin = PINNET_BINARY;
   std::string run = bin + " --headless --frames 10 --data-dir " + dir.string() + " 2>/dev/null";
@@ -117,6 +120,7 @@ TEST(HeadlessDriver, RunsFramesQuitsAndPrintsStoredKeys) {
 }
 
 TEST(HeadlessDriver, AFailedScenarioStepStopsWithItsLineAndANonZeroExit) {
+  SKIP_WITHOUT_PROCESSES("runs the headless game on a failing script");
   fs::path dir = FreshDir("scenario");
   fs::path script = dir / "broken.scn";
   {
@@ -186,6 +190,7 @@ pid_t LockInAnotherProcess(const fs::path& file, int holdMs) {
 // A lock is waited for; one that outlasts the wait leaves the file as it is, and the store opens
 // it once it is free. Nothing is moved aside.
 TEST(KeyValueStore, ALockedFileIsWaitedForAndNeverMovedAside) {
+  SKIP_WITHOUT_PROCESSES("holds the lock in a child process");
   struct Case {
     const char* name;
     int holdMs;

@@ -71,6 +71,7 @@ void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
 class GalleryStepTest : public ::testing::TestWithParam<StepCase> {};
 
 TEST_P(GalleryStepTest, FailedStepStopsTheScriptWithItsReason) {
+  SKIP_WITHOUT_PROCESSES("runs the gallery as a game of its own");
   const StepCase& c = GetParam();
   test::TempDir dir("gallery-step");
   // A step after the one under test must not run: it would fail with a message of its own.

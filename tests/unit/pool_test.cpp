@@ -79,6 +79,14 @@ TEST_F(PoolTest, SpawnPlacesAtAWorldPositionAndKeepsItUnderTheParent) {
   EXPECT_NEAR(a->transform().position().y, 20, 1e-4f);
   EXPECT_NEAR(a->transform().eulerAngles().z, 45, 1e-4f);
   EXPECT_NEAR(a->transform().localPosition().x, -45, 1e-4f);
+  // An effect keeps its own size under the parent: it would come out at twice it here (and at a
+  // hundredfold under a canvas).
+  GameObject* fx = ObjectPool::SpawnEffect(Coin(), {10, 20, 0}, parent);
+  EXPECT_EQ(fx->parent(), parent);
+  EXPECT_NEAR(fx->transform().position().x, 10, 1e-4f);
+  EXPECT_NEAR(fx->transform().position().y, 20, 1e-4f);
+  EXPECT_NEAR(fx->transform().localScale.x, 1, 1e-6f);
+  EXPECT_NEAR(fx->transform().lossyScale().x, 2, 1e-4f);
 }
 
 TEST_F(PoolTest, DestroyingAGroupDestroysItsPoolsAndHolder) {

@@ -41,6 +41,7 @@ int CountLines(const std::string& text, const std::string& fragment) {
 }
 
 TEST(SpineBinary, FirstAndSecondStartOfTheSameDay) {
+  SKIP_WITHOUT_PROCESSES("runs the game and reads its store with --get-key");
   test::TempDir data("spine-first");
   RunIn(data, "--headless --frames 10");
   std::string first = StoredGame(data);
@@ -61,6 +62,7 @@ TEST(SpineBinary, FirstAndSecondStartOfTheSameDay) {
 }
 
 TEST(SpineBinary, AKillRightAfterASpendLosesNothing) {
+  SKIP_WITHOUT_PROCESSES("runs the game and reads its store with --get-key");
   test::TempDir data("spine-kill");
   test::WriteFile(data.path() / "spend.scn",
                   "frames 5\n"
@@ -88,6 +90,7 @@ TEST(SpineBinary, AKillRightAfterASpendLosesNothing) {
 // Garbage written into the saved value: the game keeps it, says so in one line and goes on from
 // the copy of the last save; without that copy it starts fresh.
 TEST(SpineBinary, GarbageInTheSavedValueIsKeptAndTheBackupOrAFreshGameLoadedWithOneLogLine) {
+  SKIP_WITHOUT_PROCESSES("runs the game and reads its store with --get-key");
   test::TempDir data("spine-garbage");
   RunIn(data, "--headless --frames 10");
   auto damage = [&] {

@@ -64,6 +64,7 @@ void DamagedContent(const fs::path& root, const std::string& file, const std::st
 }
 
 TEST(SpineFaults, BadNumbersInTheContentAreLoggedWithTheirPlaceAndTheGamePlaysOn) {
+  SKIP_WITHOUT_PROCESSES("runs the game on damaged content");
   struct Case {
     const char* file;
     const char* from;
@@ -89,6 +90,7 @@ TEST(SpineFaults, BadNumbersInTheContentAreLoggedWithTheirPlaceAndTheGamePlaysOn
 
 // The damage reaches only the file it is in: the backup file still holds the last save.
 TEST(SpineFaults, ADamagedSaveFileGoesOnFromTheBackupFile) {
+  SKIP_WITHOUT_PROCESSES("runs the game on a damaged save");
   test::TempDir data("faults-damaged");
   test::WriteFile(data.path() / "earn.scn", "frames 5\ncurrency Coin 120 win\nwait 1.1\nquit\n");
   ASSERT_EQ(Game("--headless --no-draw " + Data(data) + " --script '" + data.str() + "/earn.scn'").status, 0);
@@ -110,6 +112,7 @@ TEST(SpineFaults, ADamagedSaveFileGoesOnFromTheBackupFile) {
 }
 
 TEST(SpineFaults, ASecondInstanceOnTheSameDataFolderSaysSoAndChangesNothing) {
+  SKIP_WITHOUT_PROCESSES("runs two games on one data folder");
   test::TempDir data("faults-twice");
   ASSERT_EQ(Game("--headless --no-draw --frames 10 " + Data(data)).status, 0);
   std::string before = Stored(data);
@@ -144,6 +147,7 @@ TEST(SpineFaults, ASecondInstanceOnTheSameDataFolderSaysSoAndChangesNothing) {
 // --get-key looks without touching: no folder or store is made, a damaged or locked file stays
 // where and as it is, and the whole value is printed.
 TEST(SpineFaults, GetKeyChangesNothingAndPrintsTheWholeValue) {
+  SKIP_WITHOUT_PROCESSES("runs the game's --get-key beside a writer");
   {
     test::TempDir parent("faults-inspect-none");
     fs::path missing = parent.path() / "nothing-here";
@@ -217,6 +221,7 @@ TEST(SpineFaults, GetKeyChangesNothingAndPrintsTheWholeValue) {
 }
 
 TEST(SpineFaults, TheCurrencyCommandRefusesNumbersOutOfRange) {
+  SKIP_WITHOUT_PROCESSES("runs the game on scripts with bad numbers");
   for (const char* number : {"4294967297", "-2147483649", "99999999999999999999"}) {
     test::TempDir data("faults-currency");
     test::WriteFile(data.path() / "c.scn", std::string("frames 2\ncurrency Coin ") + number + " win\nwait 1.1\n");
@@ -231,6 +236,7 @@ TEST(SpineFaults, TheCurrencyCommandRefusesNumbersOutOfRange) {
 // system allows one): the save is loaded, the game plays on with its warning, nothing is moved
 // aside, and saving resumes once it can.
 TEST(SpineFaults, AFullDiskOrAReadOnlyFolderLoadsTheSaveAndSavingResumesOnceItCan) {
+  SKIP_WITHOUT_PROCESSES("runs the game in a mount namespace");
   if (std::system("unshare -m true 2>/dev/null") != 0) GTEST_SKIP() << "no mount namespace for this user";
   test::TempDir work("faults-mounts");
   fs::path data = work.path() / "data";

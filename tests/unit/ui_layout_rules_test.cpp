@@ -14,6 +14,7 @@
 #include "engine/render/Graphic.h"
 #include "engine/ui/Widgets.h"
 #include "battle/Battle.h"
+#include "battle/UIBattle.h"
 #include "battle/UIMatch.h"
 #include "battle/UIResult.h"
 #include "battle/UIVersus.h"
@@ -26,6 +27,7 @@
 #include "home_fixture.h"
 #include "sdk/AdNetwork.h"
 #include "sdk/LocalAdNetwork.h"
+#include "ui/UITextNumber.h"
 #include "story/GuideHand.h"
 #include "story/UIGuide.h"
 #include "ui/UIButton.h"
@@ -414,6 +416,43 @@ TEST_F(LayoutRules, TheResultScreen) {
              CheckDollUnderReaction(result, s);
            }});
   }
+}
+
+TEST_F(LayoutRules, TheRunway) {
+  Check({"UIBattle",
+         [this]() -> engine::GameObject* {
+           if (!ShowHome(Played)) return nullptr;
+           Battle::FindOpponent();
+           UIBattle* battle = GameUI::Get<UIBattle>();
+           battle->Show();
+           // The widest totals a battle reaches.
+           battle->textPlayerScore->UpdateDirectNumber(99999);
+           battle->textBotScore->UpdateDirectNumber(99999);
+           test::RunFrames(2);
+           engine::UpdateLayout();
+           return battle->context.get();
+         },
+         0,
+         [](engine::GameObject* root, const Phone& s) {
+           // Plates, avatars, score panels and both dolls stand whole on the screen; the panels
+           // stay below the plates.
+           for (const char* name : {"stage/player/namePlate", "stage/bot/namePlate", "avatarPlayer", "avatarBot",
+                                    "stage/player/scorePanel", "stage/bot/scorePanel", "playerPinnet", "botPinnet"}) {
+             engine::GameObject* g = std::string_view(name).find('/') == std::string_view::npos ? root->FindDeep(name)
+                                                                                              : root->Find(name);
+             ASSERT_NE(g, nullptr) << name;
+             engine::Rect r = OnScreen(g);
+             EXPECT_GE(r.x, -0.5f) << name;
+             EXPECT_GE(r.y, -0.5f) << name;
+             EXPECT_LE(r.x + r.width, s.w + 0.5f) << name;
+             EXPECT_LE(r.y + r.height, s.h + 0.5f) << name;
+           }
+           for (const char* side : {"player", "bot"}) {
+             engine::Rect plate = OnScreen(root->Find(std::string("stage/") + side + "/namePlate"));
+             engine::Rect panel = OnScreen(root->Find(std::string("stage/") + side + "/scorePanel"));
+             EXPECT_LT(panel.y + panel.height, plate.y) << side << ": the score panel runs into the name plate";
+           }
+         }});
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string& error) {
 
 MixerAudioBackend::~MixerAudioBackend() {
   if (rate_ == 0) return;  // never opened
+  StopStream();
   Mix_HaltChannel(-1);
   voices_.clear();
   for (auto& s : shots_) s = Shot{};
@@ -54,6 +55,45 @@ MixerAudioBackend::~MixerAudioBackend() {
   Mix_CloseAudio();
   Mix_Quit();
   if (quitAudioSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+size_t MixerAudioBackend::DecodedBytes() const {
+  size_t bytes = 0;
+  for (const auto& d : decoded_)
+    if (d.chunk) bytes += d.chunk->alen;
+  return bytes;
+}
+
+void MixerAudioBackend::StopStream() {
+  if (music_) {
+    Mix_HaltMusic();
+    Mix_FreeMusic(music_);
+  }
+  music_ = nullptr;
+  if (Voice* v = Get(streamVoice_)) v->streaming = false;
+  streamVoice_ = 0;
+}
+
+bool MixerAudioBackend::Stream(VoiceId voice, Voice& v, const ClipRef& clip, bool loop) {
+  if (AudioClips::AsPcm(*clip) || (streamVoice_ && streamVoice_ != voice)) return false;
+  const AudioClipInfo& info = AudioClips::Info(*clip);
+  if (!info.ok || info.seconds < kStreamSeconds) return false;
+  StopStream();
+  music_ = Mix_LoadMUS(clip->file.string().c_str());
+  if (!music_) return false;  // decoded whole instead, which says what is wrong with it
+  streamVoice_ = voice;
+  v.streaming = true;
+  ApplyVolume(v);
+  if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0) {
+    Log::Error("sound '" + clip->path + "': cannot start it: " + Mix_GetError());
+    StopStream();
+    return true;
+  }
+  v.playing = true;
+  v.start = Now();
+  v.length = info.seconds;
+  v.endAt = 0;
+  return true;
 }
 
 void MixerAudioBackend::FreeChunks() {
@@ -102,7 +142,14 @@ MixerAudioBackend::Decoded* MixerAudioBackend::Decode(const ClipRef& clip) {
   return &decoded_.back();
 }
 
-void MixerAudioBackend::Preload(const ClipRef& clip) { Decode(clip); }
+void MixerAudioBackend::Preload(const ClipRef& clip) {
+  // A long track streams when played: nothing to decode ahead.
+  if (clip && !AudioClips::AsPcm(*clip)) {
+    const AudioClipInfo& info = AudioClips::Info(*clip);
+    if (info.ok && info.seconds >= kStreamSeconds) return;
+  }
+  Decode(clip);
+}
 
 VoiceId MixerAudioBackend::CreateVoice(std::string label, const VoiceSettings& settings) {
   size_t index = 0;
@@ -127,6 +174,7 @@ VoiceId MixerAudioBackend::CreateVoice(std::string label, const VoiceSettings& s
 void MixerAudioBackend::DestroyVoice(VoiceId voice) {
   Voice* v = Get(voice);
   if (!v) return;
+  if (v->streaming) StopStream();
   Mix_HaltChannel(v->channel);
   *v = Voice{};
   for (int ch = 0; ch < kOneShotChannels; ++ch) {
@@ -139,7 +187,9 @@ void MixerAudioBackend::DestroyVoice(VoiceId voice) {
 
 void MixerAudioBackend::ApplyVolume(const Voice& v) {
   const float level = v.mute ? 0.0f : std::clamp(v.volume, 0.0f, 1.0f) * master_;
-  Mix_Volume(v.channel, static_cast<int>(std::lround(level * MIX_MAX_VOLUME)));
+  const int volume = static_cast<int>(std::lround(level * MIX_MAX_VOLUME));
+  Mix_Volume(v.channel, volume);
+  if (v.streaming) Mix_VolumeMusic(volume);
 }
 
 void MixerAudioBackend::ApplyShotVolume(int channel) {
@@ -153,9 +203,11 @@ void MixerAudioBackend::Play(VoiceId voice, const ClipRef& clip, bool loop) {
   Voice* v = Get(voice);
   if (!v) return;
   Mix_HaltChannel(v->channel);
+  if (v->streaming) StopStream();
   v->clip = clip;
   v->loop = loop;
   v->playing = false;
+  if (clip && Stream(voice, *v, clip, loop)) return;
   Decoded* d = Decode(clip);
   if (!d || !d->chunk) return;
   ApplyVolume(*v);
@@ -171,6 +223,7 @@ void MixerAudioBackend::Play(VoiceId voice, const ClipRef& clip, bool loop) {
 void MixerAudioBackend::Stop(VoiceId voice) {
   Voice* v = Get(voice);
   if (!v) return;
+  if (v->streaming) StopStream();
   Mix_HaltChannel(v->channel);
   v->playing = false;
 }
@@ -178,7 +231,12 @@ void MixerAudioBackend::Stop(VoiceId voice) {
 bool MixerAudioBackend::IsPlaying(VoiceId voice) {
   Voice* v = Get(voice);
   if (!v || !v->playing) return false;
-  if (!Mix_Playing(v->channel)) v->playing = false;
+  if (v->streaming) {
+    if (v->endAt > 0 && Now() >= v->endAt) StopStream();
+    if (!v->streaming || !Mix_PlayingMusic()) v->playing = false;
+  } else if (!Mix_Playing(v->channel)) {
+    v->playing = false;
+  }
   return v->playing;
 }
 
@@ -213,10 +271,13 @@ void MixerAudioBackend::SetLoop(VoiceId voice, bool loop) {
   if (v->loop && !loop && IsPlaying(voice) && v->length > 0) {
     // The pass under way is the last one.
     const double left = v->length - std::fmod(Now() - v->start, v->length);
-    Mix_ExpireChannel(v->channel, std::max(1, static_cast<int>(std::lround(left * 1000))));
+    // The stream has no timer of its own: it is stopped when next asked about past that end.
+    if (v->streaming) v->endAt = Now() + left;
+    else Mix_ExpireChannel(v->channel, std::max(1, static_cast<int>(std::lround(left * 1000))));
   }
   // Looping a clip already playing once takes effect at its next Play: the mixer cannot extend
   // a running pass.
+  if (loop) v->endAt = 0;
   v->loop = loop;
 }
 
@@ -247,6 +308,7 @@ void MixerAudioBackend::SetMasterVolume(float volume) {
 }
 
 void MixerAudioBackend::Reset() {
+  StopStream();
   Mix_HaltChannel(-1);
   voices_.clear();
   for (auto& s : shots_) s = Shot{};

@@ -1,7 +1,9 @@
 #pragma once
 // The SDL_mixer back end: every voice is a mixer channel of its own, so any source can play a
 // long track, looping or not; one-shots share a pool of channels and the oldest one gives way
-// when all are busy. Clips are decoded once, on first use (or Preload), into the device format.
+// when all are busy. Clips are decoded once, on first use (or Preload), into the device format,
+// except long tracks played by a voice: those stream from their file through the mixer's one
+// music stream (a track decoded whole would hold ten megabytes a minute), while it is free.
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "engine/audio/AudioBackend.h"
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace engine {
 
@@ -35,7 +38,11 @@ class MixerAudioBackend : public AudioBackend {
 
   int deviceRate() const { return rate_; }
   int deviceChannels() const { return channels_; }
+  // Bytes of decoded sound held (streamed tracks hold none).
+  size_t DecodedBytes() const;
   static constexpr int kOneShotChannels = 16;
+  // A file clip at least this long streams when a voice plays it.
+  static constexpr double kStreamSeconds = 10;
 
  private:
   MixerAudioBackend() = default;
@@ -50,6 +57,8 @@ class MixerAudioBackend : public AudioBackend {
     float volume = 1;
     double start = 0;
     double length = 0;
+    bool streaming = false;  // on the music stream rather than its channel
+    double endAt = 0;        // a stream told to stop looping ends then (0: no such end)
   };
   struct Shot {
     VoiceId voice = 0;
@@ -68,10 +77,15 @@ class MixerAudioBackend : public AudioBackend {
   void ApplyVolume(const Voice& v);
   void ApplyShotVolume(int channel);
   void FreeChunks();
+  // Plays a long file clip on the music stream; false when the stream is taken or it cannot.
+  bool Stream(VoiceId voice, Voice& v, const ClipRef& clip, bool loop);
+  void StopStream();
 
   std::vector<Voice> voices_;
   Shot shots_[kOneShotChannels];
   std::vector<Decoded> decoded_;
+  Mix_Music* music_ = nullptr;  // the track on the stream
+  VoiceId streamVoice_ = 0;     // the voice playing it, 0 for none
   float master_ = 1;
   int rate_ = 0;
   int channels_ = 0;

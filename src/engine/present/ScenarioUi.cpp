@@ -12,6 +12,11 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#endif
+
 namespace engine {
 
 namespace {
@@ -146,3 +151,26 @@ void InstallScenarioUi() {
 }
 
 }  // namespace engine
+
+#ifdef __EMSCRIPTEN__
+// The browser smoke test (web/smoke.mjs) asks where a player would press a node, and presses
+// there with the browser's own input: "x y" in the window's pixels from its top left, or why it
+// cannot be pressed.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* pinnet_press_point(const char* path) {
+  static std::string answer;
+  engine::GameObject* target = engine::Scenario::FindPath(path);
+  engine::Vector2 at;
+  if (!target) answer = std::string("no ") + path;
+  else if (std::string why = engine::Reachable(target, at); !why.empty()) answer = why;
+  else answer = std::to_string(at.x) + " " + std::to_string(engine::App::ScreenHeight() - at.y);  // the game's y runs up
+  return answer.c_str();
+}
+
+// What the test reads of a node: its text, or empty.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* pinnet_text(const char* path) {
+  static std::string answer;
+  engine::GameObject* target = engine::Scenario::FindPath(path);
+  answer = target && engine::Visible(target) ? engine::ShownText(target).value_or("") : "";
+  return answer.c_str();
+}
+#endif

@@ -130,7 +130,10 @@ bool Measure(const std::vector<std::string>& lines, const std::string& face, int
 bool Layout(const std::string& text, const std::string& face, int px, float maxWidth, float lineSpacing, Lines& out) {
   TTF_Font* f = Get(face, px);
   if (!f) return false;
-  std::vector<std::string> lines;
+  // Kept from call to call: a text that changes every frame (a counter) is laid out again
+  // without allocating.
+  static thread_local std::vector<std::string> lines;
+  lines.clear();
   size_t start = 0;
   while (start <= text.size()) {
     size_t nl = text.find('\n', start);
@@ -184,7 +187,7 @@ int Fit(const std::string& text, const std::string& face, int minPx, int maxPx, 
   };
   if (fits(maxPx, out)) return maxPx;
   int lo = minPx, hi = maxPx - 1, best = minPx;
-  Lines probe;
+  static thread_local Lines probe;
   while (lo <= hi) {
     int mid = (lo + hi) / 2;
     if (fits(mid, probe)) {

@@ -254,23 +254,31 @@ void Image::Draw(const DrawContext& ctx) {
 void Image::DrawSimple(const DrawContext& ctx, Rect r, Color c) {
   const Affine2& m = ctx.toPixel;
   float sx = Len(m.a, m.b), sy = Len(m.c, m.d);
-  SDL_Texture* tex = nullptr;
-  int tw = 0, th = 0;
-  if (sprite_) {
-    SpriteImage img = Renderer::GetSprite(*sprite_, static_cast<int>(std::lround(r.width * sx)),
-                                          static_cast<int>(std::lround(r.height * sy)), &tracker_);
-    if (!img) return;
-    tex = img.texture;
-    tw = img.width;
-    th = img.height;
-  } else {
-    tex = Renderer::WhiteTexture();
-  }
   Vector2 p[4];
   QuadCorners(m, r, p);
-  if (sprite_) SnapQuad(m, p, tw, th);
   Vector2 uv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
-  Renderer::DrawQuad(tex, p, uv, c);
+  if (!sprite_) {
+    Renderer::DrawQuad(Renderer::WhiteTexture(), p, uv, c);
+    return;
+  }
+  // Upright as SnapQuad wants it, so a part of the picture maps onto a part of the quad.
+  const bool upright = AxisAligned(m) && m.a > 0 && m.d < 0;
+  const PixelRect shown = PixelRect::Bounds(p, 4);
+  SpriteImage img = Renderer::GetSprite(*sprite_, static_cast<int>(std::lround(r.width * sx)),
+                                        static_cast<int>(std::lround(r.height * sy)), &tracker_, upright ? &shown : nullptr);
+  if (!img) return;
+  SnapQuad(m, p, img.width, img.height);
+  if (!img.part.Empty()) {
+    // Only the part the texture holds: corners lower-left, upper-left, upper-right, lower-right.
+    float x0 = p[1].x, y0 = p[1].y, w = p[3].x - x0, h = p[3].y - y0;
+    float px0 = x0 + w * img.part.x0 / img.width, px1 = x0 + w * img.part.x1 / img.width;
+    float py0 = y0 + h * img.part.y0 / img.height, py1 = y0 + h * img.part.y1 / img.height;
+    p[0] = {px0, py1};
+    p[1] = {px0, py0};
+    p[2] = {px1, py0};
+    p[3] = {px1, py1};
+  }
+  Renderer::DrawQuad(img.texture, p, uv, c);
 }
 
 void Image::DrawSliced(const DrawContext& ctx, Rect r, Color c) {

@@ -6,9 +6,8 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <atomic>
+#include <cstdio>
 #include <cmath>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -34,32 +33,57 @@ PixelRect PixelRect::Bounds(const Vector2* p, int n) {
 
 namespace {
 
-// One rasterisation of a picture. Keyed by the size it was rasterised for: every request that
-// rasterises to that size (a stretched picture asked for at many widths) shares it. The
-// rasteriser may make it a pixel smaller along one side (it rounds down).
+// A part of a picture's rasterisation, in its texels; the whole when empty.
+struct Part {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool Whole() const { return x1 <= x0 || y1 <= y0; }
+  bool operator==(const Part&) const = default;
+};
+
+// One rasterisation of a picture, or of a part of it. Keyed by the size it was rasterised for:
+// every request that rasterises to that size (a stretched picture asked for at many widths)
+// shares it. The rasteriser may make it a pixel smaller along one side (it rounds down).
 struct SizedTexture {
-  int w = 0, h = 0;        // the size asked of the rasteriser (the cache key)
-  int texW = 0, texH = 0;  // the texture's own size
+  int w = 0, h = 0;          // the size asked of the rasteriser (the cache key)
+  int texW = 0, texH = 0;    // the texture's own size
+  int fullW = 0, fullH = 0;  // the whole rasterisation's size (the texture's, unless a part)
+  Part part;
   SDL_Texture* texture = nullptr;
   int64_t lastFrame = 0;
   size_t bytes() const { return static_cast<size_t>(texW) * texH * 4; }
-  SpriteImage image() const { return {texture, texW, texH}; }
+  SpriteImage image() const {
+    SpriteImage i{texture, fullW, fullH, {}};
+    if (!part.Whole())
+      i.part = {static_cast<float>(part.x0), static_cast<float>(part.y0), static_cast<float>(part.x1), static_cast<float>(part.y1)};
+    return i;
+  }
+  // Holds the share [u0, u1] x [v0, v1] of the picture (fractions of its width and height).
+  bool Holds(const PixelRect& share) const {
+    if (part.Whole()) return true;
+    return part.x0 <= share.x0 * fullW && part.x1 >= share.x1 * fullW && part.y0 <= share.y0 * fullH && part.y1 >= share.y1 * fullH;
+  }
 };
 
 struct SpriteRecord {
   std::string bytes;  // the SVG or PNG file
   bool loaded = false;
   bool failed = false;
+  // An SVG whose parts can be rasterised alone: its root element, and nothing in it sized
+  // relative to the viewport (a part gets a viewport of its own).
+  bool partable = false;
+  SvgRoot root;
   std::vector<SizedTexture> sizes;
+  // The sprite drawn with it, to tell when no graphic can draw it any more.
+  std::weak_ptr<const Sprite> owner;
+  bool owned = false;
 };
 
-// A picture a prepass found missing: rasterised with the others of its frame, in parallel.
+// A picture a prepass found missing: rasterised before its frame is drawn.
 struct RasterRequest {
   const Sprite* sprite = nullptr;  // valid for the frame
   SpriteRecord* rec = nullptr;
   int w = 0, h = 0;
-  SDL_Surface* surface = nullptr;
-  std::string error;
+  Part part;
 };
 
 struct State {
@@ -118,6 +142,29 @@ void DropTarget() {
   ++s.generation;
 }
 
+// Marks textures with no see-through pixel (SDL's user data): drawn at full alpha they are
+// copied rather than blended, several times faster on the software target.
+char g_opaqueMark;
+
+bool FullyOpaque(const SDL_Surface* surf) {
+  if (surf->format->BytesPerPixel != 4 || !surf->format->Amask) return false;
+  const Uint32 mask = surf->format->Amask;
+  for (int y = 0; y < surf->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surf->pixels) + y * surf->pitch);
+    Uint32 all = mask;
+    for (int x = 0; x < surf->w; ++x) all &= row[x];
+    if ((all & mask) != mask) return false;
+  }
+  return true;
+}
+
+bool IsOpaque(SDL_Texture* texture) { return texture && SDL_GetTextureUserData(texture) == &g_opaqueMark; }
+
+// Blending for what is drawn next with `texture` at alpha `a`: none for an opaque one at full alpha.
+void BlendFor(SDL_Texture* texture, uint8_t a) {
+  if (IsOpaque(texture)) SDL_SetTextureBlendMode(texture, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
 SDL_Texture* MakeTexture(SDL_Surface* surface) {
   SDL_Texture* t = SDL_CreateTextureFromSurface(S().renderer, surface);
   if (!t) {
@@ -129,33 +176,100 @@ SDL_Texture* MakeTexture(SDL_Surface* surface) {
   return t;
 }
 
+// Percentages other than gradient stops are of the viewport, which a part changes.
+bool SizedByViewport(std::string_view svg) {
+  for (size_t at = svg.find('%'); at != std::string_view::npos; at = svg.find('%', at + 1)) {
+    size_t eq = svg.rfind('=', at);
+    if (eq == std::string_view::npos || eq < 6 || svg.substr(eq - 6, 6) != "offset") return true;
+  }
+  return false;
+}
+
 bool LoadRecord(const Sprite& sprite, SpriteRecord& rec) {
   if (rec.loaded) return !rec.failed;
   rec.loaded = true;
   if (!Resources::ReadFile(sprite.file, rec.bytes)) {
     Log::Error("cannot read picture " + sprite.file.string());
     rec.failed = true;
+    return false;
   }
-  return !rec.failed;
+  if (sprite.vector && ReadSvgRoot(rec.bytes, rec.root)) {
+    const SvgRoot& r = rec.root;
+    bool sameAspect = r.box[2] > 0 && r.box[3] > 0 && std::fabs(r.width / r.box[2] - r.height / r.box[3]) <= 1e-4f * r.width / r.box[2];
+    rec.partable = sameAspect && r.otherAttributes.find("preserveAspectRatio") == std::string::npos &&
+                   !SizedByViewport(std::string_view(rec.bytes).substr(r.end));
+  }
+  return true;
 }
 
-// Safe on any thread: it only reads the record and logs nothing (the error comes back).
-SDL_Surface* RasteriseQuietly(const Sprite& sprite, const SpriteRecord& rec, int w, int h, std::string& error) {
-  SDL_RWops* rw = SDL_RWFromConstMem(rec.bytes.data(), static_cast<int>(rec.bytes.size()));
+// The rasteriser's scale and picture size for a request of w x h (as SDL_image computes them).
+void WholeRasterSize(const SvgRoot& root, int w, int h, float& scale, int& fullW, int& fullH) {
+  scale = std::min(static_cast<float>(w) / root.width, static_cast<float>(h) / root.height);
+  fullW = static_cast<int>(std::ceil(root.width * scale));
+  fullH = static_cast<int>(std::ceil(root.height * scale));
+}
+
+// The SVG cut to `part` of its rasterisation for w x h: the root's size becomes the part's and
+// its viewBox the part's share of the drawing, so the rasteriser draws just that, at the same
+// scale and on the same pixel grid.
+std::string PartOfSvg(const SpriteRecord& rec, int w, int h, const Part& part) {
+  const SvgRoot& r = rec.root;
+  float scale = 1;
+  int fullW = 0, fullH = 0;
+  WholeRasterSize(r, w, h, scale, fullW, fullH);
+  const float perUnit = scale * r.width / r.box[2];  // pixels per viewBox unit
+  char root[256];
+  std::snprintf(root, sizeof root, "<svg width=\"%d\" height=\"%d\" viewBox=\"%.9g %.9g %.9g %.9g\"", part.x1 - part.x0,
+                part.y1 - part.y0, r.box[0] + part.x0 / perUnit, r.box[1] + part.y0 / perUnit, (part.x1 - part.x0) / perUnit,
+                (part.y1 - part.y0) / perUnit);
+  std::string text = rec.bytes.substr(0, r.begin);
+  text += root;
+  text += r.otherAttributes;
+  text += '>';
+  text.append(rec.bytes, r.end, std::string::npos);
+  return text;
+}
+
+SDL_Surface* Rasterise(const Sprite& sprite, const SpriteRecord& rec, int w, int h, const Part& part) {
+  std::string cut;
+  if (!part.Whole()) cut = PartOfSvg(rec, w, h, part);
+  const std::string& bytes = part.Whole() ? rec.bytes : cut;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return nullptr;
-  SDL_Surface* surf = sprite.vector ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_Load_RW(rw, 0);
+  SDL_Surface* surf = nullptr;
+  if (!sprite.vector) surf = IMG_Load_RW(rw, 0);
+  else if (part.Whole()) surf = IMG_LoadSizedSVG_RW(rw, w, h);
+  else surf = IMG_LoadSizedSVG_RW(rw, part.x1 - part.x0, part.y1 - part.y0);
   SDL_RWclose(rw);
-  if (!surf) error = "cannot rasterise " + sprite.file.string() + ": " + IMG_GetError();
+  if (!surf) Log::Error("cannot rasterise " + sprite.file.string() + ": " + IMG_GetError());
   return surf;
 }
 
-SDL_Surface* Rasterise(const Sprite& sprite, const SpriteRecord& rec, int w, int h) {
-  std::string error;
-  SDL_Surface* surf = RasteriseQuietly(sprite, rec, w, h, error);
-  if (!surf) Log::Error(error);
-  return surf;
+// Nothing holds its sprite but the content cache, or nothing at all: no graphic can draw it.
+bool Unheld(const SpriteRecord& rec) {
+  if (!rec.owned) return false;
+  auto sprite = rec.owner.lock();
+  return !sprite || (sprite.use_count() == 2 && IsCachedSprite(*sprite));
 }
 
+void FreeTexture(SizedTexture& t) {
+  auto& s = S();
+  if (s.batchTexture == t.texture) Renderer::Flush();
+  s.textureBytes -= t.bytes();
+  SDL_DestroyTexture(t.texture);
+}
+
+// Frees the pictures of screens that are gone (their sprites unheld), not drawn since `keepFrom`.
+void FreeUnheld(int64_t keepFrom) {
+  for (auto& [path, rec] : S().sprites) {
+    if (rec.sizes.empty() || !Unheld(rec)) continue;
+    std::erase_if(rec.sizes, [&](SizedTexture& t) {
+      if (t.lastFrame >= keepFrom) return false;
+      FreeTexture(t);
+      return true;
+    });
+  }
+}
 
 // Frees the least recently drawn rasterisations until the cache holds at most `limit` bytes,
 // never one drawn at or after frame `keepFrom` (those are in use).
@@ -173,10 +287,7 @@ void TrimTextures(size_t limit, int64_t keepFrom) {
           index = i;
         }
     if (!owner) return;
-    SizedTexture& t = (*owner)[index];
-    if (s.batchTexture == t.texture) Renderer::Flush();
-    s.textureBytes -= t.bytes();
-    SDL_DestroyTexture(t.texture);
+    FreeTexture((*owner)[index]);
     owner->erase(owner->begin() + static_cast<std::ptrdiff_t>(index));
   }
 }
@@ -195,17 +306,74 @@ void RasterSize(const Sprite& sprite, int w, int h, int& rw, int& rh) {
 
 
 // A new rasterisation into the cache, within the budget; frees the surface.
-SpriteImage AddTexture(SpriteRecord& rec, int w, int h, SDL_Surface* surf) {
+SpriteImage AddTexture(SpriteRecord& rec, int w, int h, const Part& part, SDL_Surface* surf) {
   auto& s = S();
-  SizedTexture t{w, h, surf->w, surf->h, MakeTexture(surf), s.frame};
+  SizedTexture t{w, h, surf->w, surf->h, surf->w, surf->h, part, MakeTexture(surf), s.frame};
+  // Worth knowing for pictures that cover much of the target (backgrounds).
+  constexpr int kOpaqueCheckTexels = 256 * 256;
+  if (t.texture && surf->w * surf->h >= kOpaqueCheckTexels && FullyOpaque(surf)) SDL_SetTextureUserData(t.texture, &g_opaqueMark);
+  if (!part.Whole()) {
+    float scale = 1;
+    WholeRasterSize(rec.root, w, h, scale, t.fullW, t.fullH);
+    t.part.x1 = part.x0 + surf->w;
+    t.part.y1 = part.y0 + surf->h;
+  }
   SDL_FreeSurface(surf);
   if (!t.texture) return {};
-  // Room for it within the budget, from pictures not drawn in this frame.
+  // Room for it: first from sizes of this picture drawn neither in this frame nor the last (a
+  // window zooming in leaves one a frame), then from pictures no graphic can draw any more, then
+  // within the budget from pictures not drawn in this frame.
+  std::erase_if(rec.sizes, [&](SizedTexture& old) {
+    if (old.lastFrame >= s.frame - 1) return false;
+    FreeTexture(old);
+    return true;
+  });
+  FreeUnheld(s.frame);
   TrimTextures(s.budget > t.bytes() ? s.budget - t.bytes() : 0, s.frame);
   s.textureBytes += t.bytes();
   s.stats.rasterised++;
   rec.sizes.push_back(t);
   return t.image();
+}
+
+// Rasterises a picture (or a part) into the cache; on failure a bitmap is marked as failed.
+SpriteImage MakePicture(const Sprite& sprite, SpriteRecord& rec, int w, int h, const Part& part) {
+  SDL_Surface* surf = Rasterise(sprite, rec, w, h, part);
+  if (!surf) {
+    if (!sprite.vector) rec.failed = true;
+    return {};
+  }
+  return AddTexture(rec, w, h, part, surf);
+}
+
+// Pictures smaller than this are made whole; larger ones only as far as they show once less
+// than kMaxShownShare of them does. The margin keeps a little beyond the edge of the target
+// for smoothing and small movements.
+constexpr int64_t kMinPartTexels = int64_t(1) << 19;
+constexpr float kMaxShownShare = 0.5f;
+constexpr int kPartMargin = 16;
+
+// The share of a picture drawn over `shown` that lies on the target, as fractions of its width
+// and height; false when it is worth making all of it.
+bool ShownShare(const PixelRect& shown, int fullW, int fullH, PixelRect& share) {
+  auto& s = S();
+  if (static_cast<int64_t>(fullW) * fullH < kMinPartTexels) return false;
+  float sw = shown.x1 - shown.x0, sh = shown.y1 - shown.y0;
+  if (sw <= 0 || sh <= 0) return false;
+  PixelRect on = PixelRect::Intersect(shown, {0, 0, static_cast<float>(s.width), static_cast<float>(s.height)});
+  if (on.Empty()) return false;
+  share = {(on.x0 - shown.x0) / sw, (on.y0 - shown.y0) / sh, (on.x1 - shown.x0) / sw, (on.y1 - shown.y0) / sh};
+  return (share.x1 - share.x0) * (share.y1 - share.y0) <= kMaxShownShare;
+}
+
+// The texels of a rasterisation of fullW x fullH that hold `share`, with the margin.
+Part PartFor(const PixelRect& share, int fullW, int fullH) {
+  Part p;
+  p.x0 = std::max(0, static_cast<int>(std::floor(share.x0 * fullW)) - kPartMargin);
+  p.y0 = std::max(0, static_cast<int>(std::floor(share.y0 * fullH)) - kPartMargin);
+  p.x1 = std::min(fullW, static_cast<int>(std::ceil(share.x1 * fullW)) + kPartMargin);
+  p.y1 = std::min(fullH, static_cast<int>(std::ceil(share.y1 * fullH)) + kPartMargin);
+  return p;
 }
 
 }  // namespace
@@ -297,6 +465,7 @@ void Renderer::Flush() {
     s.indices.clear();
     return;
   }
+  BlendFor(s.batchTexture, 0);  // the triangle rasteriser's edges are soft
   SDL_RenderGeometry(s.renderer, s.batchTexture, reinterpret_cast<const SDL_Vertex*>(s.verts.data()),
                      static_cast<int>(s.verts.size()), s.indices.data(), static_cast<int>(s.indices.size()));
   s.stats.drawCalls++;
@@ -419,6 +588,7 @@ void Renderer::DrawQuad(SDL_Texture* texture, const Vector2 p[4], const Vector2 
       src.h = std::max(1, static_cast<int>(std::lround(sy1)) - src.y);
       SDL_SetTextureColorMod(texture, r, g, b);
       SDL_SetTextureAlphaMod(texture, a);
+      BlendFor(texture, a);
       SDL_RenderCopyF(s.renderer, texture, &src, &dst);
     }
     s.stats.drawCalls++;
@@ -448,6 +618,7 @@ void Renderer::DrawRotated(SDL_Texture* texture, Vector2 centre, float width, fl
   Flush();  // keep the drawing order of what is batched
   SDL_SetTextureColorMod(texture, to8(c.r), to8(c.g), to8(c.b));
   SDL_SetTextureAlphaMod(texture, a);
+  BlendFor(texture, 0);  // the turned picture's corners are see-through
   SDL_FRect dst{centre.x - width / 2, centre.y - height / 2, width, height};
   SDL_RenderCopyExF(s.renderer, texture, nullptr, &dst, degrees, nullptr, SDL_FLIP_NONE);
   s.stats.drawCalls++;
@@ -520,17 +691,31 @@ SDL_Texture* Renderer::WhiteTexture() {
   return s.white;
 }
 
-SpriteImage Renderer::GetSprite(const Sprite& sprite, int w, int h, SizeTracker* tracker) {
+SpriteImage Renderer::GetSprite(const Sprite& sprite, int w, int h, SizeTracker* tracker, const PixelRect* shownAt) {
   auto& s = S();
   if (!s.renderer) return {};
   auto it = s.sprites.find(sprite.path);
   if (it == s.sprites.end()) it = s.sprites.emplace(sprite.path, SpriteRecord{}).first;
   SpriteRecord& rec = it->second;
   if (!LoadRecord(sprite, rec)) return {};
+  if (!rec.owned || rec.owner.expired()) {
+    rec.owner = sprite.weak_from_this();
+    rec.owned = !rec.owner.expired();
+  }
 
   // A bitmap has one texture at its own size, scaled when drawn.
   int rw = 0, rh = 0;
-  if (sprite.vector) RasterSize(sprite, std::clamp(w, 1, kMaxRasterSize), std::clamp(h, 1, kMaxRasterSize), rw, rh);
+  if (sprite.vector) {
+    RasterSize(sprite, std::clamp(w, 1, kMaxRasterSize), std::clamp(h, 1, kMaxRasterSize), rw, rh);
+    // A whole picture has no use for more texels than the target has pixels: one drawn larger
+    // (a window zooming in from ten times its size) is scaled up from that.
+    const double texels = static_cast<double>(rw) * rh, most = static_cast<double>(s.width) * s.height;
+    if (texels > most && !(shownAt && rec.partable)) {
+      const double k = std::sqrt(most / texels);
+      rw = std::max(1, static_cast<int>(rw * k));
+      rh = std::max(1, static_cast<int>(rh * k));
+    }
+  }
   if (tracker && tracker->frame != s.frame) {
     tracker->frame = s.frame;
     if (tracker->w == rw && tracker->h == rh) {
@@ -541,10 +726,26 @@ SpriteImage Renderer::GetSprite(const Sprite& sprite, int w, int h, SizeTracker*
       tracker->stableFrames = 0;
     }
   }
+  // Only the part that shows, for a large picture mostly off the target.
+  PixelRect share{0, 0, 1, 1};
+  bool partial = false;
+  int fullW = 0, fullH = 0;
+  if (sprite.vector && shownAt && rec.partable) {
+    float scale = 1;
+    WholeRasterSize(rec.root, rw, rh, scale, fullW, fullH);
+    partial = ShownShare(*shownAt, fullW, fullH, share);
+  }
   SizedTexture* best = nullptr;
   float bestScore = 1e9f;
+  bool partMissed = false;
   for (auto& t : rec.sizes) {
-    if (!sprite.vector || (t.w == rw && t.h == rh)) {
+    bool sameKey = !sprite.vector || (t.w == rw && t.h == rh);
+    // A request for the whole picture takes only a whole one.
+    if (!(partial ? t.Holds(share) : t.part.Whole())) {
+      partMissed = partMissed || sameKey;
+      continue;
+    }
+    if (sameKey) {
       t.lastFrame = s.frame;
       return t.image();
     }
@@ -562,25 +763,19 @@ SpriteImage Renderer::GetSprite(const Sprite& sprite, int w, int h, SizeTracker*
     best->lastFrame = s.frame;
     return best->image();
   }
+  // A part made earlier no longer holds what shows: the picture moves, so it is made whole.
+  Part part = partial && !partMissed ? PartFor(share, fullW, fullH) : Part{};
   if (s.prepass) {
     for (const RasterRequest& r : s.requests)
-      if (r.rec == &rec && r.w == rw && r.h == rh) return {};
-    s.requests.push_back({&sprite, &rec, rw, rh, nullptr, {}});
+      if (r.rec == &rec && r.w == rw && r.h == rh && r.part == part) return {};
+    s.requests.push_back({&sprite, &rec, rw, rh, part});
     return {};
   }
-  SDL_Surface* surf = Rasterise(sprite, rec, rw, rh);
-  if (!surf) {
-    if (!sprite.vector) rec.failed = true;
-    if (!best) return {};
-    best->lastFrame = s.frame;
-    return best->image();
-  }
-  return AddTexture(rec, rw, rh, surf);
+  if (SpriteImage made = MakePicture(sprite, rec, rw, rh, part)) return made;
+  if (!best) return {};
+  best->lastFrame = s.frame;
+  return best->image();
 }
-
-// SDL_image's picture loaders are not safe on several threads at once: running four crashed now
-// and then under load, later, in the triangle rasteriser. Pictures are made one at a time.
-constexpr size_t kRasterThreads = 1;
 
 void Renderer::BeginPrepass() {
   auto& s = S();
@@ -588,39 +783,17 @@ void Renderer::BeginPrepass() {
   s.requests.clear();
 }
 
+// One at a time: SDL_image's picture loaders are not safe on several threads at once.
 void Renderer::EndPrepass() {
   auto& s = S();
   s.prepass = false;
   if (s.requests.empty()) return;
-  // kRasterThreads pictures at a time; the textures are made here, in order, as they come.
-  const size_t n = s.requests.size();
-  const size_t workers = std::min<size_t>({n - 1, kRasterThreads - 1, std::max(1u, std::thread::hardware_concurrency()) - 1});
-  std::vector<std::atomic<bool>> done(n);
-  std::atomic<size_t> next{0};
-  auto work = [&] {
-    for (size_t i; (i = next.fetch_add(1)) < n;) {
-      RasterRequest& r = s.requests[i];
-      r.surface = RasteriseQuietly(*r.sprite, *r.rec, r.w, r.h, r.error);
-      done[i].store(true, std::memory_order_release);
-    }
-  };
-  std::vector<std::thread> pool;
-  for (size_t i = 0; i < workers; ++i) pool.emplace_back(work);
-  work();
-  for (size_t i = 0; i < n; ++i) {
-    while (!done[i].load(std::memory_order_acquire)) std::this_thread::yield();
-    RasterRequest& r = s.requests[i];
-    if (!r.surface) {
-      Log::Error(r.error);
-      if (!r.sprite->vector) r.rec->failed = true;
-      continue;
-    }
-    AddTexture(*r.rec, r.w, r.h, r.surface);
-  }
-  for (auto& t : pool) t.join();
+  for (const RasterRequest& r : s.requests) MakePicture(*r.sprite, *r.rec, r.w, r.h, r.part);
   s.requests.clear();
   // The rasteriser's large scratch buffers are free again: hand them back to the system.
+#ifdef __GLIBC__
   malloc_trim(0);
+#endif
 }
 
 SDL_Texture* Renderer::CreateTexture(SDL_Surface* surface) {

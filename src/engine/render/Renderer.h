@@ -38,7 +38,9 @@ struct Vertex {
 // A rasterised picture owned by the renderer's cache (valid for the current frame).
 struct SpriteImage {
   SDL_Texture* texture = nullptr;
-  int width = 0, height = 0;
+  int width = 0, height = 0;  // the whole picture's, in texels
+  // The part of the picture the texture holds, in texels of the whole; empty: all of it.
+  PixelRect part;
   explicit operator bool() const { return texture != nullptr; }
 };
 
@@ -90,13 +92,16 @@ class Renderer {
   // A sprite to be drawn at w x h pixels: an SVG rasterised once per size it rasterises to (a
   // stretched picture keeps its aspect, so all its widths share one), or a PNG's own picture.
   // The cache keeps to its budget of texture memory by freeing the least recently drawn; only
-  // the pictures of a single frame may go over it.
-  static SpriteImage GetSprite(const Sprite& sprite, int w, int h, SizeTracker* tracker = nullptr);
+  // the pictures of a single frame may go over it. `shownAt`, for an unrotated draw that can
+  // take a part of the picture (SpriteImage::part), is where the whole of it lands on the
+  // target: a large picture mostly off the target is rasterised only as far as it shows.
+  static SpriteImage GetSprite(const Sprite& sprite, int w, int h, SizeTracker* tracker = nullptr,
+                               const PixelRect* shownAt = nullptr);
   static size_t TextureBytes();
   static void SetTextureBudget(size_t bytes);
   // A prepass: draws nothing, but notes every picture GetSprite lacks; EndPrepass rasterises
-  // them all at once on worker threads, so a screen's first frame costs its largest picture
-  // rather than the sum of them.
+  // them before the frame is drawn, each turned into its texture at once, so the frame holds
+  // one rasterised surface at a time.
   static void BeginPrepass();
   static void EndPrepass();
   // A phone's share of memory for pictures: a few screens' worth at 1080 x 2340.

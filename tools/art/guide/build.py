@@ -21,9 +21,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
 
 from common import output  # noqa: E402
-from common.colour import BUTTER, PINK, SHADOW, SKIN, SKIN_SHADE, WHITE  # noqa: E402
+from common.cutout import fill, sticker, stroke  # noqa: E402
+from common.colour import BUTTER, PINK, SKIN, SKIN_SHADE, WHITE  # noqa: E402
 from common.path import circle, ellipse, rrect  # noqa: E402
-from common.svg import alpha, document, element, path_d  # noqa: E402
+from common.svg import alpha, document, path_d  # noqa: E402
 from common.template import image, node, rect  # noqa: E402
 
 SKIN_LIGHT = "#FFEDE4"
@@ -41,35 +42,6 @@ GLOW_SIZE, GLOW_BORDER, GLOW_PAD = 200, 72, 44
 # The hand picture: the fingertip is where the hand points.
 HAND_W, HAND_H = 150, 196
 FINGERTIP = (56, 8)
-
-
-# ---------------------------------------------------------------- pieces
-
-def fill(shape, color, opacity=None, rule=None):
-    d = shape if isinstance(shape, str) else path_d(shape)
-    return element("path", [("d", d), ("fill", color), ("fill-rule", rule),
-                            ("opacity", alpha(opacity) if opacity is not None else None)])
-
-
-def stroke(shape, color, width, opacity=None):
-    d = shape if isinstance(shape, str) else path_d(shape)
-    return element("path", [("d", d), ("fill", "none"), ("stroke", color), ("stroke-width", "%g" % width),
-                            ("stroke-linecap", "round"), ("stroke-linejoin", "round"),
-                            ("opacity", alpha(opacity) if opacity is not None else None)])
-
-
-def sticker(pieces, outline=12, offset=(5, 7), shadow_opacity=0.16):
-    """Pieces [(path, colour)] as one paper cut-out: the shadow of the whole outline once (one
-    path, so overlaps do not darken), the white edge, then the fills."""
-    whole = "".join(path_d(shape) for shape, _ in pieces)
-    shadow = "".join(path_d(shape.move(*offset)) for shape, _ in pieces)
-    out = [
-        element("path", [("d", shadow), ("fill", SHADOW), ("stroke", SHADOW), ("stroke-width", "%g" % outline),
-                         ("stroke-linejoin", "round"), ("opacity", alpha(shadow_opacity))]),
-        stroke(whole, WHITE, outline),
-    ]
-    out += [fill(shape, colour) for shape, colour in pieces]
-    return out
 
 
 # ---------------------------------------------------------------- pictures
