@@ -4,6 +4,7 @@
 // progress, lines and the end.
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <random>
 #include <sstream>
@@ -11,12 +12,16 @@
 
 #include "battle/Battle.h"
 #include "battle/UIMatch.h"
+#include "battle/UIResult.h"
 #include "battle/UIVersus.h"
 #include "config/Enums.h"
 #include "config/GameResources.h"
 #include "config/ItemConfig.h"
 #include "core/GameManager.h"
 #include "core/UIHome.h"
+#include "core/UIPopupRating.h"
+#include "decoration/UIButtonDecoration.h"
+#include "decoration/UIDecoration.h"
 #include "dressup/Pinnet.h"
 #include "dressup/UIButtonItem.h"
 #include "dressup/UIButtonType.h"
@@ -35,6 +40,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollRect.h"
 #include "rewards/UIPopupDailyReward.h"
+#include "rewards/UIPopupNES.h"
+#include "rewards/UIPopupTask.h"
+#include "rewards/UITaskBoard.h"
 #include "sdk/AdNetwork.h"
 #include "sdk/LocalAdNetwork.h"
 #include "state/GameData.h"
@@ -56,6 +64,9 @@ constexpr double kSettle = 0.8;        // after a swipe, for the list to come to
 constexpr double kGuideAnswers = 0.6;  // the tutorial's tap target answers once its window has zoomed in
 constexpr double kStuckAfter = 60;     // seconds of play with nothing changing
 constexpr int kTriesPerPiece = 6;      // swipes and drags for one piece before it is given up
+constexpr double kReadOffer = 2.5;     // the result's pointer starts swinging after 2 s
+constexpr float kBonusChance = 0.3f;   // how often the bot watches a video for the bonus
+constexpr float kVideoLookChance = 0.3f;  // how often it picks a decoration look that needs a video
 
 // ------------------------------------------------------------------ the bot's memory
 
@@ -76,7 +87,7 @@ struct Bot {
   std::string screen = "none";
   std::vector<std::string> recent;  // the last moves, for the stuck report
   std::mt19937 random{1};
-  double startedAt = 0;
+  std::chrono::steady_clock::time_point startedAt;  // wall time: a headless frame is 1/60 s of game time
   int32_t gamesBefore = -1;
 
   // The dress-up visit being played.
@@ -85,6 +96,11 @@ struct Bot {
   size_t next = 0;
   int tries = 0;
   bool buying = false;  // the purchase pop-up is for a piece the bot chose to buy
+
+  // The result being answered, and how long its offer has been open.
+  engine::Ref<UIResult> result;
+  double resultAge = 0;
+  int32_t starsSeenOnTasks = -1;  // the star balance when the task pop-up was last looked at
 
   // The tutorial's window, from when it first answered.
   const void* guideSeen = nullptr;
@@ -111,6 +127,10 @@ GameObject* Node(const engine::Ref<T>& ref) {
 bool Shown(GameObject* g) { return g && Host().visible && Host().visible(g); }
 
 void Pause(double seconds) { B().wait = std::max(B().wait, seconds); }
+
+// The bot's own draws come from its own generator, so its choices never shift the game's draws;
+// Below draws alike on every standard library.
+bool Chance(float probability) { return engine::Random::Below(B().random, 1000) < probability * 1000; }
 
 // A tap as a player's. False when the control cannot be pressed now; the reason goes into the
 // step, which the stuck report shows.
@@ -352,10 +372,101 @@ bool PlayAd() {
   return true;
 }
 
+// Tasks first whenever new stars may pay a card (or a finished room waits for its claim).
 void PlayHome(UIHome& home) {
   Bot& b = B();
+  int32_t stars = Data().Currency(Currencies::Star);
+  bool claim = Shown(Node(home.taskNotice));
+  if ((claim || (stars > 0 && stars != b.starsSeenOnTasks)) && Shown(Node(home.buttonTask))) {
+    if (Tap(Node(home.buttonTask), "the home screen's task button")) b.starsSeenOnTasks = stars;
+    return;
+  }
   if (b.played >= b.goal) return;
   Tap(Node(home.buttonBattle), "the home screen's battle button");
+}
+
+int32_t NumberShown(engine::Text* text) {
+  if (!text) return -1;
+  int32_t value = 0;
+  bool any = false;
+  for (char c : text->text())
+    if (c >= '0' && c <= '9') {
+      value = value * 10 + (c - '0');
+      any = true;
+    }
+  return any ? value : -1;
+}
+
+void PlayTasks(UIPopupTask& tasks) {
+  const GameData& d = Data();
+  if (!d.rooms.empty() && d.rooms.back().IsFullDecorations() && !d.rooms.back().rewarded &&
+      Shown(Node(tasks.buttonBanner))) {
+    Tap(Node(tasks.buttonBanner), "the finished room's gift");
+    Pause(1.5);
+    return;
+  }
+  int32_t stars = d.Currency(Currencies::Star);
+  for (UITaskBoard* board : tasks.ShownBoards()) {
+    int32_t price = NumberShown(board->textStar.get());
+    if (price >= 0 && price <= stars && Shown(Node(board->button))) {
+      Tap(Node(board->button), "the task card " + board->gameObject()->name());
+      Pause(1.0);
+      return;
+    }
+  }
+  Tap(Node(tasks.buttonClose), "the task pop-up's close button");
+}
+
+void PlayDecoration(UIDecoration& screen) {
+  Bot& b = B();
+  std::vector<UIButtonDecoration*> looks = screen.ShownButtons();
+  if (Shown(Node(screen.buttonSave))) {
+    Tap(Node(screen.buttonSave), "save the look");
+    Pause(1.0);
+    return;
+  }
+  std::vector<UIButtonDecoration*> plain, video;
+  for (UIButtonDecoration* look : looks)
+    (look->iconAds && look->iconAds->activeInHierarchy() ? video : plain).push_back(look);
+  std::vector<UIButtonDecoration*>& from = plain.empty() || (!video.empty() && Chance(kVideoLookChance)) ? video : plain;
+  if (from.empty()) {
+    b.step = "looking for a look to press";
+    return;
+  }
+  UIButtonDecoration* look = from[engine::Random::Below(b.random, from.size())];
+  Tap(look->gameObject(), "the look " + look->gameObject()->name());
+}
+
+void PlayResult(UIResult& result) {
+  Bot& b = B();
+  // The screen is kept between results: a new offer is one not yet answered after an answer.
+  if (b.result.get() != &result || (!result.Answered() && b.resultAge < 0)) {
+    b.result = &result;
+    b.resultAge = 0;
+  }
+  if (result.OfferOpen()) {
+    if (b.resultAge < kReadOffer) {
+      b.step = "reading the result";
+      return;
+    }
+    if (Chance(kBonusChance) && Shown(Node(result.buttonGetBonus)))
+      Tap(Node(result.buttonGetBonus), "the bonus video");
+    else
+      Tap(Node(result.buttonNoThanks), "no thanks");
+    b.resultAge = -1;
+    return;
+  }
+  if (!Shown(Node(result.groupNavigationButton))) {
+    b.step = "watching the rewards fly";
+    return;
+  }
+  // Home when stars may buy decoration, else straight on to the next battle.
+  bool home = b.played >= b.goal ||
+              (Data().Currency(Currencies::Star) > 0 && Data().Currency(Currencies::Star) != b.starsSeenOnTasks);
+  if (!home && Shown(Node(result.buttonContinue))) Tap(Node(result.buttonContinue), "the next opponent");
+  else if (!home && Shown(Node(result.buttonReplay))) Tap(Node(result.buttonReplay), "the rematch");
+  else Tap(Node(result.buttonHome), "home");
+  Pause(1.0);
 }
 
 void PlayTop(UILayer* top) {
@@ -381,6 +492,16 @@ void PlayTop(UILayer* top) {
     // The outfit warning: the look lacks a piece; back to dressing.
     Tap(Node(warning->buttonCancel), "the warning's cancel button");
     if (b.visit) b.next = 0;
+  } else if (auto* result = dynamic_cast<UIResult*>(top)) {
+    PlayResult(*result);
+  } else if (auto* tasks = dynamic_cast<UIPopupTask*>(top)) {
+    PlayTasks(*tasks);
+  } else if (auto* decoration = dynamic_cast<UIDecoration*>(top)) {
+    PlayDecoration(*decoration);
+  } else if (auto* nes = dynamic_cast<UIPopupNES*>(top)) {
+    Tap(Node(nes->buttonClose), "the not-enough-stars pop-up's close button");
+  } else if (auto* rating = dynamic_cast<UIPopupRating*>(top)) {
+    Tap(Node(rating->buttonClose), "the rating pop-up's close button");
   } else if (dynamic_cast<UIPopupDailyReward*>(top)) {
     b.step = "closing the daily reward";
     Host().back();
@@ -407,7 +528,6 @@ void Remember() {
   Bot& b = B();
   std::string move = b.screen + ": " + b.step;
   if (!b.recent.empty() && b.recent.back() == move) return;
-  if (getenv("AUTOPLAY_DEBUG")) std::printf("move %s\n", move.c_str());
   b.recent.push_back(move);
   if (b.recent.size() > 12) b.recent.erase(b.recent.begin());
 }
@@ -417,10 +537,12 @@ void Finish(int code, const std::string& message) {
   std::printf("%s\n", message.c_str());
   if (code != 0)
     for (const std::string& move : b.recent) std::printf("  before: %s\n", move.c_str());
-  double seconds = engine::Time::realtimeSinceStartup - b.startedAt;
-  std::printf("autoplay: %d battles, %d won, %d lost; coins %d, stars %d; %.2f battles per second\n", b.played, b.won,
-              b.played - b.won, Data().Currency(Currencies::Coin), Data().Currency(Currencies::Star),
-              seconds > 0 ? b.played / seconds : 0.0);
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - b.startedAt).count();
+  int rooms = 0;
+  for (const RoomData& room : Data().rooms) rooms += room.rewarded ? 1 : 0;
+  std::printf("autoplay: %d battles, %d won, %d lost; coins %d, stars %d; %d rooms finished; %.2f battles per second\n",
+              b.played, b.won, b.played - b.won, Data().Currency(Currencies::Coin), Data().Currency(Currencies::Star),
+              rooms, seconds > 0 ? b.played / seconds : 0.0);
   std::fflush(stdout);
   b.goal = 0;
   engine::App::SetExitCode(code);
@@ -434,9 +556,11 @@ void CountBattles() {
   if (b.gamesBefore < 0) b.gamesBefore = d.profile.totalGame;
   while (d.profile.totalGame - b.gamesBefore > b.played) {
     ++b.played;
-    int32_t player = Battle::ScoreCalculate(Battle::PlayerOutfits()) + Battle::ScoreCalculate(Battle::PlayerMakeups());
+    // The judged totals: the player's as the result screen holds it, the opponent's raw sum.
     int32_t bot = Battle::ScoreCalculate(Battle::BotOutfits()) + Battle::ScoreCalculate(Battle::BotMakeups());
-    bool won = Battle::RewardStar() > 0 || player > bot;
+    int32_t player = b.result ? b.result->playerScore
+                              : Battle::ScoreCalculate(Battle::PlayerOutfits()) + Battle::ScoreCalculate(Battle::PlayerMakeups());
+    bool won = player > bot;
     b.won += won ? 1 : 0;
     std::printf("battle %d: theme %d %s, %d to %d, %s; coins %d, stars %d\n", b.played, Battle::Theme(),
                 std::string(EnumName<Themes>(Battle::Theme())).c_str(), player, bot, won ? "won" : "lost",
@@ -460,6 +584,7 @@ void Frame() {
                          std::to_string(static_cast<int>(kStuckAfter)) + " s");
   }
   if (b.guideAge >= 0) b.guideAge += dt;
+  if (b.resultAge >= 0) b.resultAge += dt;
   if (Host().busy && Host().busy()) return;
   if ((b.wait -= dt) > 0) return;
   b.wait = 0;
@@ -480,7 +605,7 @@ void StartAutoplayIfAsked() {
   Bot& b = B();
   if (b.goal <= 0) return;
   b.random.seed(engine::Random::FixedSeed().value_or(std::random_device{}()));
-  b.startedAt = engine::Time::realtimeSinceStartup;
+  b.startedAt = std::chrono::steady_clock::now();
   static bool hooked = false;  // a restarted world keeps the hook
   if (!hooked) engine::App::AddPhaseHook(engine::Phase::Events, Frame);
   hooked = true;
