@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <map>
 #include <random>
 #include <sstream>
 #include <vector>
@@ -34,6 +36,7 @@
 #include "engine/Random.h"
 #include "engine/Scenario.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Graphic.h"
 #include "engine/ui/Layout.h"
@@ -45,11 +48,14 @@
 #include "rewards/UITaskBoard.h"
 #include "sdk/AdNetwork.h"
 #include "sdk/LocalAdNetwork.h"
+#include "services/Analytics.h"
 #include "state/GameData.h"
 #include "story/UICutscene.h"
 #include "story/UIGuide.h"
 #include "ui/GameUI.h"
 #include "ui/UIButton.h"
+#include "ui/Toast.h"
+#include "ui/ToastBehaviour.h"
 #include "ui/UIPopupWarning.h"
 
 namespace app {
@@ -101,6 +107,11 @@ struct Bot {
   engine::Ref<UIResult> result;
   double resultAge = 0;
   int32_t starsSeenOnTasks = -1;  // the star balance when the task pop-up was last looked at
+
+  // Every booked change of a balance, as the game reports it, against the balances it ends on.
+  std::map<std::string, int64_t> changes, startBalances;
+  int refused = 0;          // "Not enough" toasts: the bot only buys what it can pay
+  bool toastSeen = false;
 
   // The tutorial's window, from when it first answered.
   const void* guideSeen = nullptr;
@@ -524,6 +535,59 @@ std::string Signature() {
   return s.str();
 }
 
+// Resident memory of this process, from the kernel's page count.
+double ResidentMiB() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  if (!(statm >> pages >> resident)) return 0;
+  return resident * 4096.0 / (1024 * 1024);
+}
+
+void ReportMemory() {
+  std::printf("autoplay: after battle %d: %zu live objects, %.1f MiB resident\n", B().played, engine::World::ObjectCount(),
+              ResidentMiB());
+}
+
+const char* kLoggedCurrencies[] = {"Coin", "Star"};
+
+int32_t Balance(const std::string& name) {
+  auto currency = EnumParse<Currencies>(name);
+  return currency ? Data().Currency(*currency) : 0;
+}
+
+void ListenToBalances() {
+  Bot& b = B();
+  for (const char* name : kLoggedCurrencies) b.startBalances[name] = Balance(name);
+  Analytics::onEvent.Add([](const std::string&, const std::string& name, const engine::OrderedJson& params) {
+    if (name != "resource_source" && name != "resource_sink") return;
+    double amount = params.value("amount", 0.0);
+    B().changes[params.value("name", std::string())] += static_cast<int64_t>(name == "resource_sink" ? -amount : amount);
+  });
+}
+
+void CountRefusals() {
+  Bot& b = B();
+  ToastBehaviour* toast = Toast::Behaviour();
+  bool notEnough = toast && toast->textMessage && Shown(Node(toast->context)) &&
+                   toast->textMessage->text().rfind("Not enough", 0) == 0;
+  if (notEnough && !b.toastSeen) ++b.refused;
+  b.toastSeen = notEnough;
+}
+
+// The sum of the logged changes of each balance against where it stands; false on a mismatch.
+bool ReportBalances() {
+  Bot& b = B();
+  bool consistent = true;
+  for (const char* name : kLoggedCurrencies) {
+    int64_t expected = b.startBalances[name] + b.changes[name];
+    std::printf("autoplay: %s %d at the start, %+lld in logged changes, %d at the end%s\n", name, static_cast<int>(b.startBalances[name]),
+                static_cast<long long>(b.changes[name]), Balance(name), expected == Balance(name) ? "" : ": THEY DO NOT ADD UP");
+    consistent = consistent && expected == Balance(name);
+  }
+  std::printf("autoplay: %d spends refused\n", b.refused);
+  return consistent && b.refused == 0;
+}
+
 void Remember() {
   Bot& b = B();
   std::string move = b.screen + ": " + b.step;
@@ -535,6 +599,8 @@ void Remember() {
 void Finish(int code, const std::string& message) {
   Bot& b = B();
   std::printf("%s\n", message.c_str());
+  ReportMemory();
+  if (!ReportBalances() && code == 0) code = 1;
   if (code != 0)
     for (const std::string& move : b.recent) std::printf("  before: %s\n", move.c_str());
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - b.startedAt).count();
@@ -566,6 +632,7 @@ void CountBattles() {
                 std::string(EnumName<Themes>(Battle::Theme())).c_str(), player, bot, won ? "won" : "lost",
                 d.Currency(Currencies::Coin), d.Currency(Currencies::Star));
     std::fflush(stdout);
+    if (b.played == 100) ReportMemory();
   }
 }
 
@@ -573,7 +640,9 @@ void Frame() {
   Bot& b = B();
   if (b.goal <= 0 || !GameManager::Existing()) return;
   double dt = engine::Time::unscaledDeltaTime;
+  if (b.startBalances.empty()) ListenToBalances();
   CountBattles();
+  CountRefusals();
   if (b.played >= b.goal && dynamic_cast<UIHome*>(GameUI::Get())) return Finish(0, "autoplay: done");
   std::string now = Signature();
   if (now != b.signature) {

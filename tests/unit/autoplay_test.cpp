@@ -39,6 +39,10 @@ TEST(AutoplayTest, TwentyBattlesFromAFreshGameThroughEveryScreen) {
     lastStars = m[6];
   }
   EXPECT_EQ(count, 20) << r.out;
+  // Every booked change the game reported adds up to the balances it ends on, and no spend the
+  // bot could pay was refused.
+  EXPECT_EQ(r.out.find("DO NOT ADD UP"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("autoplay: 0 spends refused"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("autoplay: 20 battles, " + std::to_string(won) + " won, " + std::to_string(20 - won) +
                        " lost; coins " + lastCoins + ", stars " + lastStars),
             std::string::npos)
