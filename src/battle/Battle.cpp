@@ -33,6 +33,7 @@ struct BattleState {
   // Set by GetRewards, cleared by ApplyRewards: a result is booked once, and a video multiplies
   // the coins it paid, not what an earlier multiplication left.
   bool rewardsPending = false;
+  bool bonusOpen = false;  // booked by ApplyRewards, a bonus video may still multiply its coins
   bool won = false;
   int32_t resultCoin = 0;
   std::set<std::pair<std::string, int32_t>> toldEmptyTypes;  // (table, type) already logged
@@ -86,6 +87,7 @@ void Battle::Reset() {
   s.rewardCoin = 0;
   s.rewardStar = 0;
   s.rewardsPending = false;
+  s.bonusOpen = false;
   s.timePlay = static_cast<float>(engine::Time::time);
   s.botName.clear();
   s.playerOutfits.clear();
@@ -198,9 +200,22 @@ void Battle::GetRewards(bool result) {
   s.resultCoin = s.rewardCoin;
   s.won = result;
   s.rewardsPending = true;
+  s.bonusOpen = false;
   Analytics::LevelEnd(data.profile.totalGame, result ? "win" : "lose", 0, engine::Time::time - s.timePlay,
                       GameHelper::Now());
 }
+
+namespace {
+// The result's coins times `multiple`; a multiple below 1 is a mistake that keeps them.
+int32_t MultipliedCoins(const BattleState& s, int32_t multiple) {
+  if (multiple < 1) {
+    engine::Log::Error(GameHelper::CreateText("battle: the reward multiplier {0} is below 1; the coins stay {1}", multiple,
+                                              s.resultCoin));
+    multiple = 1;
+  }
+  return Clamp32(int64_t{s.resultCoin} * multiple);
+}
+}  // namespace
 
 void Battle::RewardMultiple(int32_t multiple) {
   BattleState& s = S();
@@ -208,12 +223,7 @@ void Battle::RewardMultiple(int32_t multiple) {
     engine::Log::Error("battle: a reward multiplier came with no result to pay; nothing changes");
     return;
   }
-  if (multiple < 1) {
-    engine::Log::Error(GameHelper::CreateText("battle: the reward multiplier {0} is below 1; the coins stay {1}", multiple,
-                                              s.resultCoin));
-    multiple = 1;
-  }
-  s.rewardCoin = Clamp32(int64_t{s.resultCoin} * multiple);
+  s.rewardCoin = MultipliedCoins(s, multiple);
 }
 
 void Battle::ApplyRewards(int32_t playerScore) {
@@ -223,6 +233,7 @@ void Battle::ApplyRewards(int32_t playerScore) {
     return;
   }
   s.rewardsPending = false;
+  s.bonusOpen = true;
   GameManager* gm = GameManager::Instance();
   GameData& data = gm->gameData();
   data.profile.totalGame += 1;
@@ -235,6 +246,19 @@ void Battle::ApplyRewards(int32_t playerScore) {
   // Named by the result, so a configuration paying no stars for a win still books "win" coins.
   if (s.rewardCoin > 0) gm->CurrencyModifier(Currencies::Coin, s.rewardCoin, s.won ? kWinSource : kLoseSource, false);
   if (data.profile.bestScore < playerScore) data.profile.bestScore = playerScore;
+}
+
+void Battle::ApplyBonus(int32_t multiple) {
+  BattleState& s = S();
+  if (!s.bonusOpen) {
+    engine::Log::Error("battle: a bonus came for no booked result (or a second one); nothing is booked");
+    return;
+  }
+  s.bonusOpen = false;
+  int32_t booked = s.rewardCoin;
+  s.rewardCoin = MultipliedCoins(s, multiple);
+  if (s.rewardCoin > booked)
+    GameManager::Instance()->CurrencyModifier(Currencies::Coin, s.rewardCoin - booked, kBonusSource, false);
 }
 
 // ---------------------------------------------------------------- reads

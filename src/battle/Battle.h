@@ -5,7 +5,7 @@
 //   match screen    FindOpponent() (or an earlier Replay() for a rematch), SetTheme(theme)
 //   dress-up        Submit(outfits, makeups)
 //   runway          Judge() once, then shows ScoreCalculate of the lists piece by piece
-//   result          GetRewards(won), maybe RewardMultiple(m) after a video, ApplyRewards(score)
+//   result          GetRewards(won) and ApplyRewards(score) as it opens, maybe ApplyBonus(m) after a video
 // Every draw goes through the shared random source, so a seed makes a battle repeatable. The
 // saved state read and changed is the game manager's (profile, guide flag, balances); nothing of
 // the battle itself is saved. The state lives as long as the world.
@@ -34,6 +34,7 @@ class Battle {
   static constexpr float kMakeupSkipBelow = 0.66f;  // each make-up type is worn with chance 0.34
   static constexpr const char* kWinSource = "win";
   static constexpr const char* kLoseSource = "lose";
+  static constexpr const char* kBonusSource = "getExtraReward";
 
   // A new opponent (name, avatar number) and a theme; reports the level start.
   static void FindOpponent();
@@ -59,6 +60,9 @@ class Battle {
   // Books the result into the saved state: battles played, the guide flag, stars, coins, the
   // best score. Once per GetRewards.
   static void ApplyRewards(int32_t playerScore);
+  // A bonus video watched on a booked result: its coins become the result's coins times
+  // `multiple` and the difference is booked now. Once per ApplyRewards.
+  static void ApplyBonus(int32_t multiple);
 
   static int32_t Theme();
   static int32_t BotID();

@@ -140,6 +140,9 @@ void UIResult::Show(bool result, int32_t score) {
   flown_ = false;
   leaving_ = false;
   Battle::GetRewards(result);
+  // Booked as the result opens, so a player whose game dies on this screen keeps the win; a
+  // bonus video later books only the extra coins.
+  Battle::ApplyRewards(score);
 
   auto setActive = [](const engine::Ref<engine::GameObject>& g, bool on) {
     if (g) g->SetActive(on);
@@ -293,7 +296,7 @@ void UIResult::ApplyReward(bool ads) {
   if (pingPongRoutine_.id) StopRoutine(pingPongRoutine_);
   pingPongRoutine_ = {};
   if (ads) {
-    Battle::RewardMultiple(frozenMultiple_);
+    Battle::ApplyBonus(frozenMultiple_);
     engine::Ref<UIResult> self = this;
     if (UITextNumber* coins = textRewardCoin.get()) {
       coins->UpdateNumber(Battle::RewardCoin(), [self] {
@@ -306,8 +309,6 @@ void UIResult::ApplyReward(bool ads) {
   } else {
     OnEnded();
   }
-  // Booked now, whatever comes later: the count-up and the flights only show it.
-  Battle::ApplyRewards(playerScore);
 }
 
 void UIResult::OnEnded() {

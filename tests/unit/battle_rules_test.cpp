@@ -178,6 +178,37 @@ TEST_F(BattleRulesTest, AVideoMultipliesTheCoinsOfTheResultOnly) {
   }
 }
 
+// The result screen books the result as it opens; a watched bonus video then books only the
+// extra coins, once, and never touches the stars.
+TEST_F(BattleRulesTest, ABonusOnABookedResultAddsOnlyTheExtraCoins) {
+  PlayFirstBattle();
+  const struct {
+    std::vector<int32_t> multiples;
+    int32_t coins;
+  } cases[] = {{{}, 100}, {{4}, 400}, {{5}, 500}, {{4, 5}, 400}, {{1}, 100}, {{0}, 100}, {{-3}, 100}};
+  for (const auto& c : cases) {
+    engine::Log::Capture log;
+    int32_t coins = data().Currency(Currencies::Coin), stars = data().Currency(Currencies::Star);
+    Battle::FindOpponent();
+    Battle::GetRewards(true);
+    Battle::ApplyRewards(0);
+    EXPECT_EQ(data().Currency(Currencies::Coin) - coins, 100);
+    for (int32_t m : c.multiples) Battle::ApplyBonus(m);
+    EXPECT_EQ(Battle::RewardCoin(), c.coins);
+    EXPECT_EQ(data().Currency(Currencies::Coin) - coins, c.coins);
+    EXPECT_EQ(data().Currency(Currencies::Star) - stars, 1);
+    EXPECT_EQ(log.Contains("a bonus came for no booked result"), c.multiples.size() > 1);
+  }
+  // No bonus before the result is booked.
+  engine::Log::Capture log;
+  int32_t coins = data().Currency(Currencies::Coin);
+  Battle::FindOpponent();
+  Battle::GetRewards(true);
+  Battle::ApplyBonus(3);
+  EXPECT_EQ(data().Currency(Currencies::Coin), coins);
+  EXPECT_TRUE(log.Contains("a bonus came for no booked result"));
+}
+
 TEST_F(BattleRulesTest, AResultIsBookedOnce) {
   engine::Log::Capture log;
   Battle::FindOpponent();
