@@ -81,7 +81,7 @@ engine::App::Game Game() {
                        }},
                       {"--autoplay", "N", "a bot plays N battles through the screens, a line per battle, then a summary",
                        SetAutoplay},
-                      {"--tour", "DIR", "writes a picture of every screen and pop-up into DIR (headless; --screen WxH sets the size)",
+                      {"--tour", "DIR", "write a picture of every screen and pop-up into DIR, numbered in playing order (headless, on a fresh data folder; --screen WxH sets the size)",
                        SetTour}}};
 }
 
