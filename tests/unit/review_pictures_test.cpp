@@ -1,5 +1,6 @@
-// The screen tour, run as the game binary: its pictures PNGs of the asked screen size; a folder it
-// cannot make is refused.
+// The pictures for reviewing the game's look, run as the game binary: the screen tour's are PNGs of
+// the asked screen size and a folder it cannot make is refused; the lookbook's hair sheet holds
+// every hair, not only the empty slot.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -45,6 +46,19 @@ TEST(TourTest, AFolderItCannotMakeIsRefused) {
   test::RunResult r = test::RunGame("--tour '" + dir.str() + "/file/shots'", "2>&1");
   EXPECT_EQ(ExitCode(r), 2) << r.out;
   EXPECT_NE(r.out.find("--tour: cannot make the folder"), std::string::npos) << r.out;
+}
+
+// Its first sheet once showed only the empty slot (one row): it was laid out before the tables
+// answered.
+TEST(LookbookTest, TheFirstSheetHoldsEveryItemOfItsType) {
+  SKIP_WITHOUT_PROCESSES("runs the game's lookbook");
+  test::TempDir dir("lookbook");
+  test::RunResult r = test::RunGame("--lookbook '" + dir.str() + "'", "2>&1");
+  ASSERT_EQ(ExitCode(r), 0) << r.out;
+  auto [width, height] = PngSize(dir.path() / "doll_Hair.png");
+  const int row = 260 + 34;  // a head-cropped cell and its label
+  EXPECT_EQ(width, 8 * 260);
+  EXPECT_GE(height, 2 * row) << "the hair sheet has a single row";
 }
 
 }  // namespace
