@@ -4,6 +4,7 @@
 
 #include "app/Autoplay.h"
 #include "app/Gallery.h"
+#include "app/Tour.h"
 #include "battle/BalanceReport.h"
 #include "battle/BattleSetup.h"
 #include "config/ContentCheck.h"
@@ -79,7 +80,9 @@ engine::App::Game Game() {
                          return std::string();
                        }},
                       {"--autoplay", "N", "a bot plays N battles through the screens, a line per battle, then a summary",
-                       SetAutoplay}}};
+                       SetAutoplay},
+                      {"--tour", "DIR", "write a picture of every screen and pop-up into DIR, numbered in playing order (headless, on a fresh data folder; --screen WxH sets the size)",
+                       SetTour}}};
 }
 
 std::vector<engine::App::Command> Commands() {

@@ -101,6 +101,7 @@ const char* PaymentName(PaymentTypes p) {
 
 // One doll per item of a type (and the type's empty-slot look first).
 bool DollSheet(const std::string& dir, const std::string& typeName, int itemType, bool makeUp, bool headCrop) {
+  GameResources::Initialise();  // the tables answer only after it, the first sheet too
   auto table = makeUp ? std::static_pointer_cast<const ItemConfig>(GameResources::Config<MakeupConfig>())
                       : std::static_pointer_cast<const ItemConfig>(GameResources::Config<OutfitConfig>());
   std::vector<ItemRef> items;
