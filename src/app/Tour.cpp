@@ -1,5 +1,6 @@
 #include "app/Tour.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -93,6 +94,13 @@ std::string SetTour(const std::string& dir) {
   options.dataDir = (work / "data").string();
   options.script = script.string();
   engine::App::SetOptions(options);
+  // The folder goes when the process ends, after the game has closed its files in it.
+  static std::filesystem::path made;
+  made = work;
+  std::atexit([] {
+    std::error_code ignored;
+    std::filesystem::remove_all(made, ignored);
+  });
   return {};
 }
 
