@@ -526,12 +526,15 @@ void PlayTop(UILayer* top) {
 
 std::string Signature() {
   std::ostringstream s;
-  for (UILayer* layer : GameUI::ActiveLayers()) s << layer->gameObject()->name() << ',';
+  // Shown layers only: asking GameUI for a screen that is gone would build it again.
+  for (UILayer* layer : GameUI::ActiveLayers()) {
+    s << layer->gameObject()->name() << ',';
+    if (auto* dressUp = dynamic_cast<UIDressUp*>(layer); dressUp && dressUp->pinnet)
+      s << dressUp->pinnet->GetOutfits().size() << ',' << dressUp->pinnet->GetMakeUps().size() << ',';
+  }
   const GameData& d = Data();
   for (int32_t c : d.currencies) s << c << ',';
   s << d.profile.totalGame << ',' << B().next << ',' << sdk::Ads().IsShowing();
-  if (UIDressUp* dressUp = GameUI::Get<UIDressUp>(); dressUp && dressUp->IsActive() && dressUp->pinnet)
-    s << ',' << dressUp->pinnet->GetOutfits().size() << ',' << dressUp->pinnet->GetMakeUps().size();
   return s.str();
 }
 
