@@ -116,3 +116,21 @@ TEST_F(ParticlesTest, SameSeedSameEffect) {
     for (float x = -150; x <= 150; x += 3) ++total;
   EXPECT_EQ(same, total);
 }
+
+TEST_F(ParticlesTest, DragSlowsEveryParticleButStopsNone) {
+  // Effects are authored with drags of 1 to 3 for a burst that spreads and settles.
+  for (float drag : {0.3f, 1.0f, 1.6f, 3.0f}) {
+    ParticleSystem* ps = Make(R"("duration":0.1,"bursts":[[0,1]],"startLifetime":3,"startSpeed":300,"direction":[1,0],"spread":0,"drag":)" +
+                              std::to_string(drag));
+    test::RunFrames(30);
+    ASSERT_EQ(ps->particleCount(), 1) << "drag " << drag;
+    float half = ps->particlePosition(0).x;
+    test::RunFrames(30);
+    float one = ps->particlePosition(0).x;
+    // Travelled distance 300/d (1 - e^(-d t)): still moving after a second, and slower.
+    EXPECT_GT(half, 0) << "drag " << drag;
+    EXPECT_GT(one - half, 0) << "drag " << drag << " stopped the particle";
+    EXPECT_LT(one - half, half) << "drag " << drag << " did not slow it";
+    EXPECT_NEAR(one, 300 / drag * (1 - std::exp(-drag)), 300 / drag * 0.05) << "drag " << drag;
+  }
+}

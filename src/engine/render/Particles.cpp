@@ -153,7 +153,8 @@ void ParticleSystem::Update() {
   }
   Vector2 g = gravity;
   if (simulationSpace == SimulationSpace::World) g = transform().WorldMatrix().ApplyVector(gravity);
-  float keep = drag > 0 ? std::pow(std::max(0.0f, 1 - drag), dt) : 1;
+  // A rate, not a share: any drag slows a particle down smoothly, and none stops it dead.
+  float keep = drag > 0 ? std::exp(-drag * dt) : 1;
   size_t w = 0;
   for (size_t i = 0; i < particles_.size(); ++i) {
     Particle p = particles_[i];

@@ -39,7 +39,7 @@ class ParticleSystem : public DrawComponent {
   Vector2 angularVelocity{0, 0};  // [min, max] degrees per second
   std::vector<Color> startColors{Color::White()};  // one is picked per particle
   Vector2 gravity{0, 0};          // units per second squared
-  float drag = 0;                 // share of the velocity lost per second
+  float drag = 0;                 // velocity decays as e^(-drag t): 1 keeps 37 % after a second
   int maxParticles = 300;
   SimulationSpace simulationSpace = SimulationSpace::Local;
   bool useUnscaledTime = false;
