@@ -1,10 +1,10 @@
 // The web build in a real browser: headless Chromium, driven over its DevTools pipe (no
 // packages needed). Loads the page as a phone, waits for the opening scene, taps through it with
 // touches (the first starts the sound), and checks that the saved game survives a reload and a
-// tab closed right after a save, that a second tab does not play the same save, and the page's
+// tab closed right after a spend, that a second tab does not play the same save, and the page's
 // shape on a desktop.
 //   node web/smoke.mjs BUILD_DIR OUT_DIR      (CHROMIUM=/path/to/chromium to choose the browser)
-// Screenshots of each step go to OUT_DIR. Exit status 0: passed.
+// Screenshots of each step go to OUT_DIR; SMOKE_TRACE=1 logs each press. Exit status 0: passed.
 import { spawn, execFileSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -142,10 +142,25 @@ class Tab {
     throw new Error(`waited ${seconds} s for ${path} to be pressable: ${why}; page errors: ${this.errors.join(' | ')}`);
   }
   async tap(path, seconds) {
+    trace('tap', path);
     const at = await this.reachable(path, seconds);
     const point = [{ x: at.x, y: at.y, id: 1 }];
     await this.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point });
     await sleep(60);
+    await this.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  }
+  // Carries `from` onto `to` with one finger, a frame or so per step, as a player drags an item.
+  async drag(from, to, seconds = 20) {
+    trace('drag', from, to);
+    const a = await this.reachable(from, seconds);
+    const b = await this.reachable(to, seconds);
+    await this.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: a.x, y: a.y, id: 1 }] });
+    for (let i = 1; i <= 8; ++i) {
+      await sleep(30);
+      const x = a.x + (b.x - a.x) * i / 8, y = a.y + (b.y - a.y) * i / 8;
+      await this.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ x, y, id: 1 }] });
+    }
+    await sleep(30);
     await this.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   }
   // Taps `path` and waits until the tap has taken it away (a button that leaves with its tap).
@@ -168,9 +183,15 @@ const cutsceneNext = 'UICutscene/context/buttonNext';
 const guideHandle = 'UIGuide/context/cutout/buttonObject/buttonHandle';
 const homeBattle = 'UIHome/context/mainLayout/buttonBattle';
 const coins = 'UIHome/context/mainLayout/buttonCoin/pill/textCoin';
+const homeStars = 'UIHome/context/mainLayout/starCounter/pill/textStar';
+const homeTasks = 'UIHome/context/mainLayout/buttonTask';
+const noThanks = 'UIResult/context/groupReward/groupRewardButton/buttonNoThanks';
+const resultHome = 'UIResult/context/groupNavigation/groupNavigationButton/buttonHome';
+const firstCard = 'UIPopupTask/context/panel/layoutMain/cards/taskBoard_1/button';
 
 const steps = [];
 let current;  // the tab a step works in, for what it showed when the step failed
+const trace = process.env.SMOKE_TRACE ? (...a) => console.log('  ·', ...a) : () => {};
 async function step(what, run) {
   const start = Date.now();
   try {
@@ -232,9 +253,10 @@ try {
     await second.close();
     current = tab;
   });
-  await step('a tab closed right after its last save keeps it', async () => {
+  await step('a tab closed right after a spend keeps it', async () => {
     await tab.close();
-    // A fresh profile's tab: through the opening scene and the guide's tap, closed at once.
+    // A fresh profile's tab plays the guided first battle for its stars, pays the first task card
+    // with one of them and is closed at once.
     const fresh = new Browser();
     try {
       let t = current = await Tab.open(fresh, url, 360, 640, 2);
@@ -243,14 +265,32 @@ try {
       await sleep(800);
       await t.screenshot('cutscene_720x1280.png');
       await t.tapAway(cutsceneNext, 60);
-      await t.reachable(guideHandle, 20);
-      await sleep(1000);
-      await t.tapAway(guideHandle);
+      await t.tapAway(guideHandle, 20);
+      await t.tapAway(guideHandle, 20);  // the match screen's play button
+      for (const item of ['buttonHair_3', 'buttonDress_4', 'buttonShoes_2', 'buttonEyes_3', 'buttonLip_3']) {
+        await t.drag(item, 'dropArea');
+        await t.tapAway(guideHandle, 20);
+      }
+      await t.tapAway(guideHandle, 20);  // submit
+      await t.tapAway(noThanks, 90);     // the versus screen and the runway play first
+      await t.tapAway(resultHome, 30);
+      const stars = await t.until(`Module.UTF8ToString(Module._pinnet_text(Module.allocateUTF8OnStack(${JSON.stringify(homeStars)})))`,
+        20, 'home to show the stars the battle paid');
+      if (stars !== '2') throw new Error(`home shows ${stars} stars after the first battle, not 2`);
+      await t.tap(homeTasks, 20);
+      await sleep(800);  // the pop-up opens
+      // Closed as soon as the game has taken the tap, long before its decoration screen is up.
+      await t.tapAway(firstCard, 20);
       await t.close();
       t = current = await Tab.open(fresh, url, 360, 640, 2);
       await t.started();
-      await t.reachable(homeBattle, 60);
-      if (typeof (await t.pressPoint(cutsceneNext)) === 'object') throw new Error('the save made just before the tab closed was lost');
+      // Home, under the daily reward a later session opens with.
+      const left = await t.until(`Module.UTF8ToString(Module._pinnet_text(Module.allocateUTF8OnStack(${JSON.stringify(homeStars)})))`,
+        20, 'home to show the stars');
+      if (left !== '1') throw new Error(`after the tab closed on a paid card home shows ${left} stars, not 1: the spend was lost`);
+      if (typeof (await t.pressPoint(cutsceneNext)) === 'object') throw new Error('the opening scene came again: the saved game was lost');
+      await sleep(1500);
+      await t.screenshot('home_after_spend_720x1280.png');
       await t.close();
     } finally {
       await fresh.close();
