@@ -158,7 +158,7 @@ def close_button():
 
 def ribbon(title, width):
     return node("ribbon", rect("top", (0, -4), (width, 130)), [image("art/ui/ribbon", imageType="sliced")], [
-        node("textTitle", rect("stretch", offsetMin=[100, 40], offsetMax=[-100, -30]),
+        node("textTitle", rect("stretch", offsetMin=[84, 40], offsetMax=[-84, -30]),
              [text(title, 44, WHITE, outline=("#C2457D", 4), best_fit=(30, 44))]),
     ])
 
