@@ -42,6 +42,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollRect.h"
+#include "rewards/UIDailyReward.h"
 #include "rewards/UIPopupDailyReward.h"
 #include "rewards/UIPopupNES.h"
 #include "rewards/UIPopupTask.h"
@@ -448,6 +449,17 @@ void PlayDecoration(UIDecoration& screen) {
   Tap(look->gameObject(), "the look " + look->gameObject()->name());
 }
 
+// Today's free day is taken with a tap on its card; then the pop-up is closed.
+void PlayDailyReward(UIPopupDailyReward& popup) {
+  const DailyReward& state = Data().dailyReward;
+  size_t day = static_cast<size_t>(state.day);
+  if (!state.received && day < popup.dailyRewards.size()) {
+    Tap(Node(popup.dailyRewards[day]->button), "the daily reward's day " + std::to_string(day + 1));
+    return;
+  }
+  Tap(Node(popup.buttonClose), "the daily reward's close button");
+}
+
 void PlayResult(UIResult& result) {
   Bot& b = B();
   // The screen is kept between results: a new offer is one not yet answered after an answer.
@@ -513,10 +525,8 @@ void PlayTop(UILayer* top) {
     Tap(Node(nes->buttonClose), "the not-enough-stars pop-up's close button");
   } else if (auto* rating = dynamic_cast<UIPopupRating*>(top)) {
     Tap(Node(rating->buttonClose), "the rating pop-up's close button");
-  } else if (dynamic_cast<UIPopupDailyReward*>(top)) {
-    b.step = "closing the daily reward";
-    Host().back();
-    Pause(kThink);
+  } else if (auto* daily = dynamic_cast<UIPopupDailyReward*>(top)) {
+    PlayDailyReward(*daily);
   } else {
     b.step = "waiting on " + b.screen;
   }

@@ -26,12 +26,14 @@ constexpr Stop kStops[] = {
     {"match",
      "tap UIGuide/context/cutout/buttonObject/buttonHandle\nwait-until UIMatch/context/animator/buttonPlay visible 10\n"
      "wait 0.6"},
-    {"home_bare",
+    {"daily",
      "state /guide/intro true\nstate /guide/battle true\ncurrency Coin 1500\nrestart\n"
-     "wait-until UIHome/context/mainLayout/buttonBattle visible 20\nwait-until UITransition hidden 10\nwait 0.5\nback\nwait 1"},
+     "wait-until UIPopupDailyReward/context visible 20\nwait-until UITransition hidden 10\nwait 1"},
+    {"home_bare", "tap UIPopupDailyReward/context/panel/buttonClose\nwait 1"},
     {"dressup_clothes", "dressup open 4\nwait 1\ndrag buttonHair_3 dropArea\nwait 1"},
+    {"free_coin", "tap UIDressUp/context/layoutDressUp/buttonFreeCoin\nwait 1"},
     {"purchase",
-     "swipe UIDressUp/context/layoutDressUp/taskbar/scrollRectOutfit -100 0\nwait 2\ndrag buttonHair_5 dropArea\nwait 1"},
+     "tap UIPopupFreeCoin/context/panel/buttonClose\nwait 0.5\nswipe UIDressUp/context/layoutDressUp/taskbar/scrollRectOutfit -100 0\nwait 2\ndrag buttonHair_5 dropArea\nwait 1"},
     {"dressup_makeup",
      "tap UIOrderConfirm/context/panel/buttonClose\nwait 0.5\n"
      "tap UIDressUp/context/layoutDressUp/taskbar/buttonTabMakeup/button\nwait 1"},

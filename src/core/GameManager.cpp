@@ -1,5 +1,6 @@
 #include "core/GameManager.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -178,10 +179,14 @@ void GameManager::UpdateFreeCoin() {
   freeCoinCooldownToken_ = onUpdateEvent.Add([this] { FreeCoinCooldown(); });
 }
 
+int32_t GameManager::FreeCoinTimeLeft() const {
+  int64_t left = static_cast<int64_t>(FreeCoinCooldownSeconds()) + gameData_->freeCoinTime - GameHelper::NowSeconds();
+  return static_cast<int32_t>(std::clamp<int64_t>(left, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
 void GameManager::FreeCoinCooldown() {
-  int64_t now = GameHelper::NowSeconds();
-  int64_t left = static_cast<int64_t>(FreeCoinCooldownSeconds()) + gameData_->freeCoinTime - now;
-  onFreeCoinCooldown.Raise(static_cast<int32_t>(std::max<int64_t>(left, std::numeric_limits<int32_t>::min())));
+  int32_t left = FreeCoinTimeLeft();
+  onFreeCoinCooldown.Raise(left);
   if (left <= 0 && freeCoinCooldownToken_) {
     onUpdateEvent.Remove(*freeCoinCooldownToken_);
     freeCoinCooldownToken_.reset();

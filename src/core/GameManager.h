@@ -63,6 +63,8 @@ class GameManager : public Singleton<GameManager> {
   void DisplaySync(Currencies currency, int32_t value);
 
   bool IsFreeCoinEnable() const;
+  // Seconds until the free coins are ready again (0 or less: ready).
+  int32_t FreeCoinTimeLeft() const;
   // Books the free coins (shown later: displaySync off) and raises onFreeCoinReceived.
   void ApplyFreeCoin();
   // Starts the per-frame free-coin countdown unless the gift is available or it already runs.

@@ -24,6 +24,7 @@
 #include "engine/World.h"
 #include "engine/render/Graphic.h"
 #include "rewards/BalanceText.h"
+#include "rewards/UIPopupDailyReward.h"
 #include "rewards/UIPopupTask.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollRect.h"
@@ -84,7 +85,7 @@ void UIHome::Awake() {
     if (guideHand) guideHand->gameObject()->SetActive(false);
     GameUI::Get<UIPopupTask>()->Show();
   });
-  OnClick(buttonDailyReward, [this] { ComingSoon(); });
+  OnClick(buttonDailyReward, [] { GameUI::Get<UIPopupDailyReward>()->Show(); });
   OnClick(buttonProfile, [this] { ComingSoon(); });
   OnClick(buttonSettings, [] {
     if (UIPopupSettings* settings = GameUI::Get<UIPopupSettings>()) settings->Show();
@@ -112,7 +113,7 @@ void UIHome::Show() {
   // A second show without a hide between keeps the one listener.
   if (!currencyToken_)
     currencyToken_ = gm->onCurrencyChanged.Add([this](Currencies c, int32_t v) { OnCurrencyChanged(c, v); });
-  if (buttonDailyReward) buttonDailyReward->gameObject()->SetActive(data.dailyReward.day < GameManager::kDailyRewards);
+  UpdateDailyRewardButton();
   OnCurrencyChanged(Currencies::Coin, data.Currency(Currencies::Coin));
   OnCurrencyChanged(Currencies::Star, data.Currency(Currencies::Star));
   OnAvatarChanged(data.profile.avatar);
@@ -136,6 +137,11 @@ void UIHome::Hide() {
     currencyToken_.reset();
   }
   UILayer::Hide();
+}
+
+void UIHome::UpdateDailyRewardButton() {
+  if (buttonDailyReward)
+    buttonDailyReward->gameObject()->SetActive(Data().dailyReward.day < GameManager::kDailyRewards);
 }
 
 void UIHome::ComingSoon() { Toast::Show(kComingSoon); }

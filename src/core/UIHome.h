@@ -80,6 +80,8 @@ class UIHome : public UILayer {
   engine::Vector3 CoinCollectPosition() const;
   engine::Vector3 StarCollectPosition() const;
   void UpdateTask();
+  // The daily-reward button shows while days of the ladder are left.
+  void UpdateDailyRewardButton();
   // Rebuilds the room view for the current room; `reset` scrolls it back to the middle.
   void UpdateRoom(bool reset);
   // Shows or hides the buttons and counters together with the doll and her shadow.

@@ -113,8 +113,6 @@ void UIDressUp::Awake() {
     if (guideDone) Toast::Show(kComingSoon);  // the shop
   });
   OnClick(buttonSubmit, [this] { OnButtonSubmitClick(); });
-  if (engine::GameObject* freeCoin = buttonFreeCoin.get())
-    if (UIButton* b = freeCoin->GetComponent<UIButton>()) b->onClick.Add([] { Toast::Show(kComingSoon); });
   if (UIButtonTab* tab = buttonTabDress.get()) tab->AddListener([this] {
       if (guideDone) SetMode(Modes::DressUp);
     });
@@ -161,6 +159,12 @@ void UIDressUp::Hide() {
     if (GameManager* gm = GameManager::Existing()) gm->onCurrencyChanged.Remove(*currencyToken_);
   currencyToken_.reset();
   UILayer::Hide();
+}
+
+engine::Vector3 UIDressUp::CoinCollectPosition() const {
+  if (!buttonCoin) return transform().position();
+  engine::GameObject* coin = buttonCoin->gameObject()->Find("icon");
+  return (coin ? coin->transform() : buttonCoin->transform()).position();
 }
 
 void UIDressUp::OnCurrencyChanged(Currencies currency, int32_t value) {

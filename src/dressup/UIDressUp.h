@@ -116,6 +116,8 @@ class UIDressUp : public UILayer {
   void OnButtonSubmitClick();
   void OnButtonExitClick();
   void OnButtonBackClick();
+  // Where flying coins land on this screen: the coin of its coin counter.
+  engine::Vector3 CoinCollectPosition() const;
   // True while the guided first visit runs.
   bool GuideRunning() const { return engine::Routines::IsRunning(guideRoutine_); }
 

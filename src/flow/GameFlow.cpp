@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/Network.h"
 #include "core/UIHome.h"
+#include "dressup/UIDressUp.h"
 #include "rewards/UIPopupDailyReward.h"
 #include "rewards/UIRewardReceived.h"
 #include "services/AdMediation.h"
@@ -109,10 +110,13 @@ void GameFlow::ShowDailyReward() {
 }
 
 // Free coins: the reward pop-up shows them, and as it closes they fly through the collector to
-// the home screen's coin counter, which climbs as they land.
+// the coin counter the player sees, which climbs as they land: the dress-up screen's while it is
+// up (it carries the free-coin button), else the home screen's.
 void GameFlow::ShowFreeCoinReward(int32_t quantity) {
   UIHome* home = GameUI::Get<UIHome>();
   engine::Vector3 to = home ? home->CoinCollectPosition() : engine::Vector3{};
+  for (UILayer* layer : GameUI::ActiveLayers())
+    if (auto* dressUp = dynamic_cast<UIDressUp*>(layer)) to = dressUp->CoinCollectPosition();
   if (UIRewardReceived* reward = GameUI::Get<UIRewardReceived>()) reward->Show({RewardData(Currencies::Coin, quantity, to)});
 }
 

@@ -11,8 +11,9 @@
 #include "dressup/UIDressUp.h"
 #include "dressup/UIOrderConfirm.h"
 #include "engine/Template.h"
-#include "rewards/UIPopupDailyReward.h"
 #include "rewards/UICollector.h"
+#include "rewards/UIPopupDailyReward.h"
+#include "rewards/UIPopupFreeCoin.h"
 #include "rewards/UIPopupNES.h"
 #include "rewards/UIPopupTask.h"
 #include "rewards/UIRewardReceived.h"
@@ -63,7 +64,8 @@ void RegisterScreens() {
   Screen<UIOrderConfirm>();
   Screen<UIResult>(RegisterResultCommands);
   Screen<UIPopupSettings>(RegisterSettingsCommands);
-  Screen<UIPopupDailyReward>();
+  Screen<UIPopupDailyReward>(RegisterDailyRewardCommands);
+  Screen<UIPopupFreeCoin>(RegisterFreeCoinCommands);
   Screen<UIPopupTask>();
   Screen<UIPopupNES>();
   Screen<UIPopupRating>();

@@ -148,4 +148,9 @@ std::string GameHelper::NicifyName(std::string_view input) {
   return out;
 }
 
+std::string GameHelper::CountdownText(int64_t seconds) {
+  int64_t left = seconds > 0 ? seconds : 0;
+  return CreateText("{0:00}:{1:00}:{2:00}", left / 3600, left / 60 % 60, left % 60);
+}
+
 }  // namespace pinnet

@@ -94,6 +94,11 @@ class GameHelper {
 
   // A space before every upper-case letter but the first character: "RedCarpet" -> "Red Carpet".
   static std::string NicifyName(std::string_view input);
+
+  // Time left as two-digit hours, minutes and seconds joined by colons: 3600 -> "01:00:00".
+  // Hours run past a day (90000 -> "25:00:00"), so a long wait never reads as a short one;
+  // nothing left (or less) reads "00:00:00".
+  static std::string CountdownText(int64_t seconds);
 };
 
 }  // namespace pinnet

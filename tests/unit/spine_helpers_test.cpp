@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <map>
+#include <utility>
 
 #include "engine/Routine.h"
 #include "engine/render/Camera.h"
@@ -75,6 +76,16 @@ TEST_F(HelpersTest, NicifyNamePutsASpaceBeforeEveryCapitalButTheFirst) {
   };
   for (auto& [in, out] : cases) EXPECT_EQ(GameHelper::NicifyName(in), out) << in;
   EXPECT_EQ(GameHelper::NicifyName(EnumName(Themes::UniversityGirls)), "University Girls");
+}
+
+TEST_F(HelpersTest, CountdownTextShowsHoursMinutesAndSecondsWithTwoDigitsEach) {
+  const std::pair<int64_t, const char*> cases[] = {
+      {3600, "01:00:00"},   {3599, "00:59:59"},  {61, "00:01:01"},  {1, "00:00:01"},
+      {0, "00:00:00"},      {-5, "00:00:00"},    // over: nothing left, never a negative time
+      {14400, "04:00:00"},  {86399, "23:59:59"},
+      {90000, "25:00:00"},  {360000, "100:00:00"},  // past a day the hours run on
+  };
+  for (auto& [seconds, text] : cases) EXPECT_EQ(GameHelper::CountdownText(seconds), text) << seconds;
 }
 
 TEST_F(HelpersTest, ToCurrencyFormatsRoundsAsPromised) {

@@ -353,14 +353,16 @@ TEST_F(ManagerTest, DailyRewardTriggerRules) {
   };
   GameManager* gm = MakeManager();
   ASSERT_EQ(gm->gameData().statistics.unixTimeToday, kMidnight);
-  UIPopupDailyReward* popup = GameUI::Get<UIPopupDailyReward>();
+  // The rule is the manager's: it calls for the pop-up, the flow opens it (a scenario plays that).
+  int due = 0;
+  gm->onDailyRewardDue.Add([&due] { ++due; });
   for (const Case& c : cases) {
     GameData& d = gm->gameData();
     d.guide.battle = c.battle;
     d.dailyReward = {c.day, c.lastDay, c.received};
-    popup->Hide();
+    due = 0;
     gm->UpdateDailyReward();
-    EXPECT_EQ(popup->IsShown(), c.shown) << c.day << " " << c.lastDay;
+    EXPECT_EQ(due, c.shown ? 1 : 0) << c.day << " " << c.lastDay;
     EXPECT_EQ(d.dailyReward.lastDay, c.lastDayAfter) << c.day << " " << c.lastDay;
     EXPECT_EQ(d.dailyReward.received, c.receivedAfter) << c.day << " " << c.lastDay;
     EXPECT_EQ(d.dailyReward.day, c.day);
@@ -531,7 +533,8 @@ TEST_F(ManagerTest, TheBackKeyClosesTheTopLayerUnlessItIsManualHide) {
     test::RunFrames(1);
     engine::Input::Reset();
   };
-  UIPopupDailyReward* popup = GameUI::Get<UIPopupDailyReward>();
+  // Destroyed when hidden: held weakly.
+  engine::Ref<UIPopupDailyReward> popup = GameUI::Get<UIPopupDailyReward>();
   UIAdBreak* adBreak = GameUI::Get<UIAdBreak>();
   popup->Show();
   adBreak->Show();
@@ -542,7 +545,7 @@ TEST_F(ManagerTest, TheBackKeyClosesTheTopLayerUnlessItIsManualHide) {
   bool hidden = false;
   popup->Show([&] { hidden = true; });
   press();
-  EXPECT_FALSE(popup->IsShown());
+  EXPECT_EQ(popup.get(), nullptr);
   EXPECT_TRUE(hidden);
   // Left: the home screen and, on a fresh game, the intro overlay over it; both manual-hide,
   // so nothing happens.

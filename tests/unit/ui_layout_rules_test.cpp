@@ -22,6 +22,8 @@
 #include "core/UIPopupRating.h"
 #include "decoration/UIButtonDecoration.h"
 #include "decoration/UIDecoration.h"
+#include "rewards/UIPopupDailyReward.h"
+#include "rewards/UIPopupFreeCoin.h"
 #include "rewards/UIPopupNES.h"
 #include "rewards/UIPopupTask.h"
 #include "home_fixture.h"
@@ -31,6 +33,7 @@
 #include "story/GuideHand.h"
 #include "story/UIGuide.h"
 #include "ui/UIButton.h"
+#include "util/GameHelper.h"
 
 using namespace pinnet;
 
@@ -353,6 +356,35 @@ TEST_F(LayoutRules, TheNotEnoughStarsAndRatingPopUps) {
            return GameUI::Get<UIPopupRating>()->context.get();
          },
          2, nullptr});
+}
+
+// The daily reward fresh, its hand on the first day; the free-coin pop-up ready and cooling down.
+TEST_F(LayoutRules, TheDailyRewardAndFreeCoinPopUps) {
+  Check({"UIPopupDailyReward",
+         [this]() -> engine::GameObject* {
+           if (!ShowHome(Played)) return nullptr;
+           GameUI::Get<UIPopupDailyReward>()->Show();
+           test::RunFrames(30);
+           engine::UpdateLayout();
+           return GameUI::Get<UIPopupDailyReward>()->context.get();
+         },
+         8,  // seven days and the close button
+         [this](engine::GameObject*, const Phone& s) { CheckPointsOnly(GameUI::Get<UIPopupDailyReward>()->guideHand.get(), s); }});
+  for (bool ready : {true, false}) {
+    Check({ready ? "UIPopupFreeCoin ready" : "UIPopupFreeCoin cooling down",
+           [this, ready]() -> engine::GameObject* {
+             if (!ShowHome([ready](GameData& d) {
+                   Played(d);
+                   d.freeCoinTime = ready ? 0 : GameHelper::NowSeconds();
+                 }))
+               return nullptr;
+             GameUI::Get<UIPopupFreeCoin>()->Show();
+             test::RunFrames(30);
+             engine::UpdateLayout();
+             return GameUI::Get<UIPopupFreeCoin>()->context.get();
+           },
+           ready ? 2u : 1u, nullptr});
+  }
 }
 
 // The decoration screen with the panel at the top (the bed, low in the room) and at the bottom

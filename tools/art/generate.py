@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Runs every art generator (UI, rooms, doll, home screen, tutorial, decoration road, runway,
-result screen), or checks that the committed art is what they make.
+result screen, daily gifts), or checks that the committed art is what they make.
 
     python3 tools/art/generate.py                 rewrite the art under assets/
     python3 tools/art/generate.py --out DIR       write it into DIR instead (laid out like assets/)
@@ -28,7 +28,7 @@ from common.output import ASSETS, ROOT  # noqa: E402
 
 GENERATORS = {"ui": "ui/build.py", "rooms": "rooms/gen.py", "doll": "doll/gen.py", "home": "home/build.py",
               "guide": "guide/build.py", "decorate": "decorate/build.py", "result": "result/build.py",
-              "runway": "runway/build.py"}
+              "runway": "runway/build.py", "daily": "daily/build.py"}
 
 
 def run_all(out_of, manifest_of=None):
