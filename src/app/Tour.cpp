@@ -61,6 +61,8 @@ constexpr Stop kStops[] = {
     {"warning_home", "tap UIPopupSettings/context/panel/buttonClose\nwait 0.5\nwarning home\nwait 0.5"},
     {"toast", "back\nwait 0.3\ntoast \"Not enough coin\"\nwait 0.3"},
     {"house_ad", "wait 3\nvideo getFreeCoin Coin 100\nwait 2"},
+    {"reward_unboxing", "ads skip\nwait 2\nreward unboxing\nwait 2.15"},
+    {"ad_break", "wait 1.5\nad-break 1.5\nwait 0.8"},
 };
 }  // namespace
 

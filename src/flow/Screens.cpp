@@ -70,7 +70,7 @@ void RegisterScreens() {
   Screen<UIRewardReceived>(RegisterRewardCommands);
   Screen<UICollector>();
   Screen<UIRewardUnboxing>();
-  Screen<UIAdBreak>();
+  Screen<UIAdBreak>(RegisterAdBreakCommands);
   Screen<UIGuide>();
 }
 

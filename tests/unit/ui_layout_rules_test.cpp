@@ -27,6 +27,7 @@
 #include "home_fixture.h"
 #include "sdk/AdNetwork.h"
 #include "sdk/LocalAdNetwork.h"
+#include "services/UIAdBreak.h"
 #include "ui/UITextNumber.h"
 #include "story/GuideHand.h"
 #include "story/UIGuide.h"
@@ -309,6 +310,36 @@ TEST_F(LayoutRules, TheHouseAd) {
              }
            }});
   }
+}
+
+// The ad-break notice half way through its break: the card stands whole on the screen and its
+// bar is half full; a second notice starts the break over, and only its own end runs.
+TEST_F(LayoutRules, TheAdBreakNotice) {
+  int firstEnded = 0, secondEnded = 0;
+  Check({"UIAdBreak",
+         [&]() -> engine::GameObject* {
+           if (!ShowHome(Played)) return nullptr;
+           firstEnded = secondEnded = 0;
+           UIAdBreak* notice = GameUI::Get<UIAdBreak>();
+           notice->Show(1.5f, [&] { ++firstEnded; });
+           test::RunFrames(30);
+           notice->Show(1.5f, [&] { ++secondEnded; });
+           test::RunFrames(45);
+           engine::UpdateLayout();
+           return notice->IsShown() ? notice->context.get() : nullptr;
+         },
+         0,
+         [&](engine::GameObject* root, const Phone& s) {
+           ExpectWhole(root->FindDeep("card"), s);
+           UIAdBreak* notice = GameUI::Get<UIAdBreak>();
+           ASSERT_TRUE(notice->progress);
+           EXPECT_NEAR(notice->progress->fillAmount, 0.5f, 0.02f);
+           test::RunFrames(50);
+           EXPECT_FALSE(notice->IsShown());
+           EXPECT_FLOAT_EQ(notice->progress->fillAmount, 1.0f);
+           EXPECT_EQ(firstEnded, 0);
+           EXPECT_EQ(secondEnded, 1);
+         }});
 }
 
 // The task pop-up with two cards and the hand on the first, and on a finished room its banner.
