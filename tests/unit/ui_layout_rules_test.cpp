@@ -22,6 +22,10 @@
 #include "core/UIPopupRating.h"
 #include "decoration/UIButtonDecoration.h"
 #include "decoration/UIDecoration.h"
+#include "dressup/Pinnet.h"
+#include "dressup/UIDressUp.h"
+#include "config/GameResources.h"
+#include "config/ItemConfig.h"
 #include "rewards/UIPopupNES.h"
 #include "rewards/UIPopupTask.h"
 #include "home_fixture.h"
@@ -75,6 +79,13 @@ class LayoutRules : public home::HomeTest {
     d.currencies = {99999, 9999, 0, 0};             // the widest counters
   }
   static engine::Rect OnScreen(const engine::GameObject* g) { return engine::RectTransformUtility::ScreenRect(g->transform()); }
+  // The part of the node its clipping parents (the viewports of scroll views) let show.
+  static engine::Rect Shown(const engine::GameObject* g) {
+    engine::Rect r = OnScreen(g);
+    for (const engine::GameObject* p = g->parent(); p; p = p->parent())
+      if (p->GetComponent<engine::RectMask2D>()) r = engine::Rect::Intersect(r, OnScreen(p));
+    return r;
+  }
   // The node stands whole on the screen.
   static void ExpectWhole(const engine::GameObject* g, const Phone& s) {
     ASSERT_NE(g, nullptr);
@@ -112,9 +123,12 @@ class LayoutRules : public home::HomeTest {
     std::vector<std::pair<std::string, engine::Rect>> placed;
     for (engine::Selectable* b : controls) {
       const std::string& name = b->gameObject()->name();
-      engine::Rect r = OnScreen(b->gameObject());
-      EXPECT_GE(r.width / unit, kFinger - 0.5f) << name;
-      EXPECT_GE(r.height / unit, kFinger - 0.5f) << name;
+      engine::Rect whole = OnScreen(b->gameObject());
+      EXPECT_GE(whole.width / unit, kFinger - 0.5f) << name;
+      EXPECT_GE(whole.height / unit, kFinger - 0.5f) << name;
+      // Where it stands, it is what its scroll views let show; scrolled out of them, nothing.
+      engine::Rect r = Shown(b->gameObject());
+      if (r.width <= 0.5f || r.height <= 0.5f) continue;
       EXPECT_GE(r.x, 0) << name << " off the left edge";
       EXPECT_LE(r.x + r.width, s.w + 0.5f) << name << " off the right edge";
       EXPECT_GE(r.y / unit, kEdge - 0.5f) << name << " too close to the bottom edge";
@@ -147,7 +161,8 @@ class LayoutRules : public home::HomeTest {
         float needed = t->preferredWidth() * t->fittedFontSize() / t->fontSize;  // at the size it is drawn
         EXPECT_LE(needed, box.width + 1) << name << " \"" << t->text() << "\" is cut off";
       }
-      engine::Rect r = OnScreen(t->gameObject());
+      engine::Rect r = Shown(t->gameObject());
+      if (r.width <= 0.5f || r.height <= 0.5f) continue;  // scrolled out of its list
       EXPECT_GE(r.x, -0.5f) << name;
       EXPECT_LE(r.x + r.width, s.w + 0.5f) << name;
     }
@@ -307,6 +322,48 @@ TEST_F(LayoutRules, TheHouseAd) {
                if (!card->activeSelf()) continue;
                engine::Rect both = engine::Rect::Intersect(close, OnScreen(card->FindDeep("picture")));
                EXPECT_TRUE(both.width <= 0.5f || both.height <= 0.5f) << "the close button covers the picture";
+             }
+           }});
+  }
+}
+
+// The dress-up screen in both modes, framed as each frames the doll: the tabs, Done and the
+// side buttons stand clear of one another, and the side buttons (free coins, preview) and the
+// counters keep off the doll's hair, whichever hair she wears.
+TEST_F(LayoutRules, TheDressUpScreen) {
+  for (Modes mode : {Modes::DressUp, Modes::MakeUp}) {
+    Check({mode == Modes::MakeUp ? "UIDressUp make-up" : "UIDressUp clothes",
+           [this, mode]() -> engine::GameObject* {
+             if (!ShowHome(Played)) return nullptr;
+             Battle::FindOpponent();
+             UIDressUp* screen = GameUI::Get<UIDressUp>();
+             screen->Show();
+             screen->SetMode(mode);
+             test::RunFrames(40);  // the framing has arrived
+             engine::UpdateLayout();
+             return screen->context.get();
+           },
+           9,
+           [](engine::GameObject* root, const Phone&) {
+             UIDressUp* screen = root->parent()->GetComponent<UIDressUp>();
+             ASSERT_NE(screen, nullptr);
+             auto table = GameResources::Config<OutfitConfig>();
+             ASSERT_TRUE(table);
+             std::vector<ItemRef> hairs = table->GetItems(Outfits::Hair);
+             ASSERT_FALSE(hairs.empty());
+             for (const ItemRef& hair : hairs) {
+               screen->pinnet->Equip(Outfits::Hair, hair);
+               engine::UpdateLayout();
+               std::vector<engine::Image*> pieces;
+               screen->pinnet->GetSlot(Outfits::Hair)->gameObject()->GetComponentsInChildren(pieces);
+               for (const char* side : {"buttonFreeCoin", "buttonPreview", "buttonCoin", "starCounter", "buttonExit"}) {
+                 engine::Rect control = OnScreen(root->FindDeep(side));
+                 for (engine::Image* piece : pieces) {
+                   if (!piece->isActiveAndEnabled() || !piece->sprite()) continue;
+                   engine::Rect both = engine::Rect::Intersect(control, OnScreen(piece->gameObject()));
+                   EXPECT_TRUE(both.width <= 0.5f || both.height <= 0.5f) << side << " covers Hair " << hair->ItemID();
+                 }
+               }
              }
            }});
   }
