@@ -82,6 +82,7 @@ void UIDecoration::Show(int32_t decorationType) {
       engine::UpdateLayout();
       std::vector<engine::Vector3> points;
       for (UIButtonDecoration* b : ShownButtons()) points.push_back(b->transform().position());
+      guideHand->ComeFrom(PanelAtTop() ? kHandBelowLooks : kHandAboveLooks);
       if (!points.empty()) guideHand->SetTouch(points);
     });
   }
@@ -140,6 +141,7 @@ void UIDecoration::OnButtonDecorationClick(UIButtonDecoration& button) {
   if (!Data().guide.applyDesign && guideHand && buttonSave) {
     guideHand->gameObject()->SetActive(false);
     engine::UpdateLayout();
+    guideHand->ComeFrom(kHandAtSave);
     guideHand->SetTouch(buttonSave->transform().position());
   }
 }
