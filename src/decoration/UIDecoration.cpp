@@ -142,7 +142,10 @@ void UIDecoration::OnButtonDecorationClick(UIButtonDecoration& button) {
     guideHand->gameObject()->SetActive(false);
     engine::UpdateLayout();
     guideHand->ComeFrom(kHandAtSave);
-    guideHand->SetTouch(buttonSave->transform().position());
+    // On the button's icon, above its label, so that the fingertip and its ripple leave the
+    // word readable.
+    engine::GameObject* icon = buttonSave->gameObject()->FindDeep("icon");
+    guideHand->SetTouch((icon ? icon : buttonSave->gameObject())->transform().position());
   }
 }
 
