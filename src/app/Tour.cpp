@@ -92,7 +92,8 @@ std::string SetTour(const std::string& dir) {
   if (!std::filesystem::exists(script)) return "cannot write the tour's script " + script.string();
   engine::AppOptions options = engine::App::Options();
   options.headless = true;
-  options.noDraw = false;
+  // Frames are drawn only for the pictures, as the screenshot scenarios do: seconds, not minutes.
+  options.noDraw = true;
   options.dataDir = (work / "data").string();
   options.script = script.string();
   engine::App::SetOptions(options);
