@@ -63,6 +63,8 @@ constexpr Stop kStops[] = {
     {"warning_home", "tap UIPopupSettings/context/panel/buttonClose\nwait 0.5\nwarning home\nwait 0.5"},
     {"toast", "back\nwait 0.3\ntoast \"Not enough coin\"\nwait 0.3"},
     {"house_ad", "wait 3\nvideo getFreeCoin Coin 100\nwait 2"},
+    {"reward_unboxing", "ads skip\nwait 2\nreward unboxing\nwait 2.15"},
+    {"ad_break", "wait 1.5\nad-break 1.5\nwait 0.8"},
 };
 }  // namespace
 
@@ -92,7 +94,8 @@ std::string SetTour(const std::string& dir) {
   if (!std::filesystem::exists(script)) return "cannot write the tour's script " + script.string();
   engine::AppOptions options = engine::App::Options();
   options.headless = true;
-  options.noDraw = false;
+  // Frames are drawn only for the pictures, as the screenshot scenarios do: seconds, not minutes.
+  options.noDraw = true;
   options.dataDir = (work / "data").string();
   options.script = script.string();
   engine::App::SetOptions(options);

@@ -221,10 +221,22 @@ void UIHome::UpdateRoom(bool reset) {
   currentRoom_ = room;
   GameExtensions::Reset(room->transform(), engine::Space::Self);
   room->OnUpdate(*roomData);
+  FillScreenHeight();
   if (reset && scrollRect) {
     engine::LayoutSystem::Run();
     scrollRect->SetHorizontalNormalizedPosition(0.5f);
   }
+}
+
+// On a screen taller than the room the backdrop would show above its wall: the room grows,
+// from the floor up, until it fills the height.
+void UIHome::FillScreenHeight() {
+  engine::RectTransform* content = scrollRect ? scrollRect->content() : nullptr;
+  if (!content) return;
+  engine::LayoutSystem::Run();
+  float room = content->rect().height, screen = scrollRect->viewport()->rect().height;
+  float scale = room > 0 ? std::max(1.0f, screen / room) : 1.0f;
+  content->localScale = {scale, scale, 1};
 }
 
 void UIHome::ScrollToDecorationType(int32_t type) {

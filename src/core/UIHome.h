@@ -97,6 +97,7 @@ class UIHome : public UILayer {
   bool IntroGuideShown() const;
 
  private:
+  void FillScreenHeight();
   void OnCurrencyChanged(Currencies currency, int32_t value);
   void OnAvatarChanged(int32_t idAvatar);
   void UpdatePinnet();

@@ -82,6 +82,7 @@ void UIDecoration::Show(int32_t decorationType) {
       engine::UpdateLayout();
       std::vector<engine::Vector3> points;
       for (UIButtonDecoration* b : ShownButtons()) points.push_back(b->transform().position());
+      guideHand->ComeFrom(PanelAtTop() ? kHandBelowLooks : kHandAboveLooks);
       if (!points.empty()) guideHand->SetTouch(points);
     });
   }
@@ -140,7 +141,11 @@ void UIDecoration::OnButtonDecorationClick(UIButtonDecoration& button) {
   if (!Data().guide.applyDesign && guideHand && buttonSave) {
     guideHand->gameObject()->SetActive(false);
     engine::UpdateLayout();
-    guideHand->SetTouch(buttonSave->transform().position());
+    guideHand->ComeFrom(kHandAtSave);
+    // On the button's icon, above its label, so that the fingertip and its ripple leave the
+    // word readable.
+    engine::GameObject* icon = buttonSave->gameObject()->FindDeep("icon");
+    guideHand->SetTouch((icon ? icon : buttonSave->gameObject())->transform().position());
   }
 }
 

@@ -30,6 +30,9 @@ class UIDecoration : public UILayer {
   static constexpr const char* kButtonName = "buttonDecoration_{0}";   // option
   static constexpr const char* kAdPlacement = "getDecoration";
   static constexpr float kGuideDelay = 0.5f;
+  // The hand's poses (GuideHand::ComeFrom): over the looks it comes from the room's side of the
+  // panel; at the save button from above and aside, so that its label below its icon stays clear.
+  static constexpr float kHandBelowLooks = -20, kHandAboveLooks = 200, kHandAtSave = 130;
   // The panel of looks docks at the bottom edge, or at the top when the slot sits in the lower
   // half of the screen, so that the preview stays in sight: its centre this far from that edge.
   static constexpr float kPanelInset = 180;

@@ -13,11 +13,32 @@ const UIPreview::Preset* UIPreview::Find(int32_t id) const {
   return it == presets.end() ? nullptr : &*it;
 }
 
+UIPreview::Preset UIPreview::Fitted(const Preset& preset) const {
+  engine::GameObject* g = root.get();
+  engine::GameObject* area = g ? g->parent() : nullptr;
+  if (!area || preset.fitHalfWidth <= 0 || preset.targetScale.x <= 0) return preset;
+  engine::Rect space = area->transform().rect();
+  float fits = (space.width / 2 - preset.fitClear) / preset.fitHalfWidth;
+  if (preset.fitTop > preset.fitFocusY) {
+    // Her focus stays at its height over the bottom; above it her top has this much room.
+    float focus = preset.targetAnchor.y + preset.targetScale.y * preset.fitFocusY;
+    fits = std::min(fits, (space.height - preset.fitTopClear - focus) / (preset.fitTop - preset.fitFocusY));
+  }
+  if (fits >= preset.targetScale.x || fits <= 0) return preset;
+  Preset fitted = preset;
+  fitted.targetScale = preset.targetScale * (fits / preset.targetScale.x);
+  fitted.targetScale.z = preset.targetScale.z;
+  // Scaled about her own focus height rather than her feet.
+  fitted.targetAnchor.y += (preset.targetScale.y - fitted.targetScale.y) * preset.fitFocusY;
+  return fitted;
+}
+
 void UIPreview::Apply(const Preset& preset) {
   engine::GameObject* g = root.get();
   if (!g) return;
-  g->transform().anchoredPosition = preset.targetAnchor;
-  g->transform().localScale = preset.targetScale;
+  const Preset fitted = Fitted(preset);
+  g->transform().anchoredPosition = fitted.targetAnchor;
+  g->transform().localScale = fitted.targetScale;
 }
 
 void UIPreview::Restart() {
@@ -35,7 +56,7 @@ void UIPreview::Preview(int32_t id, std::function<void()> endEvent) {
 
 engine::Routine UIPreview::Transition(std::function<void()> endEvent) {
   while (!targetPresets.empty()) {
-    const Preset target = targetPresets.front();
+    const Preset target = Fitted(targetPresets.front());
     engine::GameObject* g = root.get();
     engine::Vector2 startAnchor = g ? g->transform().anchoredPosition : engine::Vector2{};
     engine::Vector3 startScale = g ? g->transform().localScale : engine::Vector3{1, 1, 1};
@@ -92,6 +113,24 @@ void UIPreview::Deserialize(engine::PropertyReader& props) {
     preset.id = id->get<int32_t>();
     preset.targetAnchor = {(*anchor)[0].get<float>(), (*anchor)[1].get<float>()};
     preset.targetScale = {(*scale)[0].get<float>(), (*scale)[1].get<float>(), (*scale)[2].get<float>()};
+    if (const engine::Json* fit = p.contains("fit") ? &p["fit"] : nullptr) {
+      bool sound = true;
+      auto read = [&](const char* key, float& out) {
+        if (fit->is_object() && fit->contains(key) && (*fit)[key].is_number()) out = (*fit)[key].get<float>();
+        else sound = false;
+      };
+      read("halfWidth", preset.fitHalfWidth);
+      read("clear", preset.fitClear);
+      read("top", preset.fitTop);
+      read("topClear", preset.fitTopClear);
+      read("focusY", preset.fitFocusY);
+      if (!sound || preset.fitHalfWidth <= 0) {
+        props.Fail("presets", where +
+                                  ".fit needs the numbers \"halfWidth\" (above 0), \"clear\", \"top\", \"topClear\" and "
+                                  "\"focusY\"; the preset is not fitted");
+        preset.fitHalfWidth = 0;
+      }
+    }
     presets.push_back(preset);
   }
 }

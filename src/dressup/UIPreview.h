@@ -4,7 +4,11 @@
 // each from where the one before ended.
 //
 // Template properties: "root" (the container's node path), "transitionTime" (seconds), and
-// "presets": [{"id": 0, "targetAnchor": [x, y], "targetScale": [x, y, z]}, ...].
+// "presets": [{"id": 0, "targetAnchor": [x, y], "targetScale": [x, y, z]}, ...]. A preset may
+// add "fit": {"halfWidth": W, "clear": C, "top": T, "topClear": D, "focusY": Y}: where the screen
+// is too narrow or too low for it, the doll is made smaller, about her own height Y, until W of
+// her units either side of her middle stay C canvas units clear of the screen's sides (the side
+// buttons) and her height T stays D units clear of its top (the counters).
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -21,6 +25,8 @@ class UIPreview : public engine::Component {
     int32_t id = 0;
     engine::Vector2 targetAnchor;  // the container's anchored position
     engine::Vector3 targetScale{1, 1, 1};
+    // Fitting to the screen's width; none when halfWidth is 0.
+    float fitHalfWidth = 0, fitClear = 0, fitTop = 0, fitTopClear = 0, fitFocusY = 0;
   };
 
   std::vector<Preset> presets;
@@ -36,6 +42,8 @@ class UIPreview : public engine::Component {
   void Preview(int32_t id, std::function<void()> endEvent = nullptr);
   // The first preset with that id, or none.
   const Preset* Find(int32_t id) const;
+  // The preset as it frames the doll on this screen: made smaller where the screen is too narrow.
+  Preset Fitted(const Preset& preset) const;
 
   void OnDisable() override;
   void Deserialize(engine::PropertyReader& props) override;

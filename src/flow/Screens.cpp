@@ -72,7 +72,7 @@ void RegisterScreens() {
   Screen<UIRewardReceived>(RegisterRewardCommands);
   Screen<UICollector>();
   Screen<UIRewardUnboxing>();
-  Screen<UIAdBreak>();
+  Screen<UIAdBreak>(RegisterAdBreakCommands);
   Screen<UIGuide>();
 }
 

@@ -3,6 +3,10 @@
 // on one point, walks back and forth over several points tapping at each, or shows a drag from
 // one point to another, carrying an item's picture. It only points; it blocks nothing.
 // Switching its object off ends whatever hint runs; every Set* replaces the running hint.
+//
+// Its pose is the side its body comes from, so that the fingertip touches the point while the
+// hand covers what lies on the other sides: the template's rotation, or ComeFrom. Where the
+// hand would reach off the screen in that pose, it takes the pose's mirror image.
 #include <memory>
 #include <vector>
 
@@ -36,6 +40,18 @@ class GuideHand : public engine::Component {
   engine::Ref<engine::Image> icon;         // the item carried during a drag hint
   engine::Ref<engine::Animator> animator;  // on the hand's own node
   engine::Ref<engine::GameObject> touchFX; // the tap ripple
+  engine::Ref<engine::GameObject> picture; // the hand's own picture, which must stay on the screen
+
+  // Poses: degrees turned from a hand that comes from straight below, finger up; a negative pose
+  // brings its body round to the left (-90: from the left, finger pointing right).
+  static constexpr float kFromBelow = 0;
+  static constexpr float kFromAbove = 180;
+  // How far the hand draws back along its finger between taps (its animations' lift).
+  static constexpr float kLift = 26;
+
+  // The pose for the hints that follow (they take its mirror image where it would leave the screen).
+  void ComeFrom(float degrees);
+  float Pose() const { return pose_; }
 
   // A tap hint on one world position.
   void SetTouch(engine::Vector3 position);
@@ -50,11 +66,15 @@ class GuideHand : public engine::Component {
 
  private:
   void Begin();
+  // Turns to the pose, or its mirror image, in which the hand stays on the screen at every point.
+  void Turn(const std::vector<engine::Vector3>& points);
+  float Overflow(engine::Vector3 point);
   void SetIcon(bool on);
   void SetTouchFX(bool on);
   void Play(const char* state);
   engine::Routine TouchMultiPoints(std::vector<engine::Vector3> points);
   engine::Routine Dragging(engine::Vector3 from, engine::Vector3 to);
+  float pose_ = kFromBelow;
 };
 
 }  // namespace pinnet

@@ -16,6 +16,7 @@ void UIGuide::Awake() {
   ControlBinder bind(*this);
   bind(cutout, "cutout");
   bind(cutoutImage, "window");
+  bind(cutoutRim, "rim");
   bind(background, "background");
   bind(buttonHandle, "buttonHandle");
   bind(buttonObject, "buttonObject");
@@ -32,6 +33,7 @@ void UIGuide::SetTouchPoint(engine::Vector3 position, engine::Vector2 size, floa
     image->gameObject()->SetActive(focus);
     image->pixelsPerUnitMultiplier = ppu;
   }
+  if (engine::Image* rim = cutoutRim.get()) rim->pixelsPerUnitMultiplier = ppu;
   if (buttonObject) buttonObject->SetActive(false);
   UILayer::Show();
   if (focus_.id) StopRoutine(focus_);

@@ -26,7 +26,8 @@ class UIGuide : public UILayer {
   static constexpr float kFocusTime = 0.5f;  // seconds before the tap target answers
 
   std::function<void()> onClick;                // the current step's action
-  engine::Ref<engine::Image> cutoutImage;       // the window's picture and glow: only when focused
+  engine::Ref<engine::Image> cutoutImage;       // the window's frame and glow: only when focused
+  engine::Ref<engine::Image> cutoutRim;         // rounds and softens the opening on every step
   engine::Ref<engine::GameObject> cutout;       // the focus window, placed and sized per step
   engine::Ref<engine::GameObject> background;   // the dim backdrop, cut open by the window
   engine::Ref<UIButton> buttonHandle;           // the tap target standing in for the control
@@ -40,9 +41,9 @@ class UIGuide : public UILayer {
   bool DestroyOnHide() const override { return false; }
 
   // Shows the overlay with its window centred on the world position `position`, `size` canvas
-  // units large; `ppu` is the window picture's pixels-per-unit multiplier (its corner radius),
-  // `focus` whether the picture is drawn at all. `click` is the step's action. A new step while
-  // one is shown replaces the action and restarts the zoom.
+  // units large; `ppu` is the window pictures' pixels-per-unit multiplier (their corner radius),
+  // `focus` whether the frame and glow are drawn (the opening is rounded either way). `click`
+  // is the step's action. A new step while one is shown replaces the action and restarts the zoom.
   void SetTouchPoint(engine::Vector3 position, engine::Vector2 size, float ppu, bool focus, std::function<void()> click);
   // The tap target's action: closes the overlay and runs the step's action.
   void OnButtonHandleClick();

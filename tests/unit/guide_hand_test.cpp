@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/App.h"
 #include "engine/Assets.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/Graphic.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Widgets.h"
 #include "story/GuideHand.h"
 #include "ui_fixture.h"
@@ -213,6 +216,49 @@ TEST_F(GuideHandTest, TheHandBlocksNoTouch) {
     Tap(CenterOf(target) + offset * GameUI::CanvasScaleFactor());
   }
   EXPECT_EQ(taps, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// The hand comes from the side its pose says, its fingertip on the point; where that pose would
+// take it off the screen, it comes from the mirror side instead, for every kind of hint.
+TEST_F(GuideHandTest, ItComesFromItsPoseSideAndMirrorsAtTheScreensEdges) {
+  struct Case {
+    const char* where;
+    engine::Vector3 point;
+    float pose, turned;
+  };
+  // World units: the screen is 12.8 tall and 7.2 wide around the origin.
+  const Case cases[] = {
+      {"the middle", {0, 0, 0}, -70, -70},
+      {"the right edge, from the right", {3.2f, 0, 0}, 70, -70},
+      {"the left edge, from the left", {-3.2f, 0, 0}, -70, 70},
+      {"the right edge, from above-right", {2.6f, 0, 0}, GuideHand::kFromAbove - 20, -(GuideHand::kFromAbove - 20)},
+      {"the left edge, from below-left", {-2.6f, 0, 0}, GuideHand::kFromBelow - 20, 20},
+  };
+  auto standsOnScreen = [this] {
+    engine::Rect r = engine::RectTransformUtility::ScreenRect(hand->picture->transform());
+    return r.x >= -0.5f && r.y >= -0.5f && r.x + r.width <= engine::App::ScreenWidth() + 0.5f &&
+           r.y + r.height <= engine::App::ScreenHeight() + 0.5f;
+  };
+  ASSERT_TRUE(hand->picture);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    for (int kind = 0; kind < 3; ++kind) {
+      hand->gameObject()->SetActive(false);
+      hand->ComeFrom(c.pose);
+      if (kind == 0) hand->SetTouch(c.point);
+      else if (kind == 1) hand->SetTouch(std::vector<engine::Vector3>{c.point});
+      else hand->SetDrag(c.point, c.point, nullptr);
+      EXPECT_TRUE(Near(At(), c.point)) << "kind " << kind;
+      EXPECT_FLOAT_EQ(hand->transform().localEulerAngles.z, c.turned) << "kind " << kind;
+      EXPECT_FLOAT_EQ(hand->Pose(), c.pose) << "the pose stays for the next hint";
+      engine::UpdateLayout();
+      EXPECT_TRUE(standsOnScreen()) << "kind " << kind;
+    }
+  }
 }
 
 }  // namespace

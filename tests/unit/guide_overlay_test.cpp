@@ -50,7 +50,8 @@ TEST_F(GuideOverlayTest, IsATutorialLayerThatClosesItself) {
   EXPECT_FALSE(guide->UseFadeScreen());
   EXPECT_FALSE(guide->DestroyOnHide());
   const std::pair<const char*, bool> parts[] = {
-      {"cutoutImage", bool(guide->cutoutImage)},   {"cutout", bool(guide->cutout)},
+      {"cutoutImage", bool(guide->cutoutImage)},   {"cutoutRim", bool(guide->cutoutRim)},
+      {"cutout", bool(guide->cutout)},
       {"background", bool(guide->background)},     {"buttonHandle", bool(guide->buttonHandle)},
       {"buttonObject", bool(guide->buttonObject)}, {"hand", bool(guide->hand)},
   };
@@ -156,6 +157,9 @@ TEST_F(GuideOverlayTest, SizePixelsPerUnitAndFocusComeFromTheStep) {
     EXPECT_EQ(guide->cutout->transform().sizeDelta, c.size);
     EXPECT_EQ(guide->cutoutImage->isActiveAndEnabled(), c.focus);
     EXPECT_FLOAT_EQ(guide->cutoutImage->pixelsPerUnitMultiplier, c.ppu);
+    // The opening is rounded off on every step, with or without its frame.
+    EXPECT_TRUE(guide->cutoutRim->isActiveAndEnabled());
+    EXPECT_FLOAT_EQ(guide->cutoutRim->pixelsPerUnitMultiplier, c.ppu);
     // The target covers the marked rectangle, whatever the window's look.
     engine::Rect r = engine::RectTransformUtility::ScreenRect(guide->buttonHandle->transform());
     float unit = GameUI::CanvasScaleFactor();

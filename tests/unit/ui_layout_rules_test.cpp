@@ -22,6 +22,10 @@
 #include "core/UIPopupRating.h"
 #include "decoration/UIButtonDecoration.h"
 #include "decoration/UIDecoration.h"
+#include "dressup/Pinnet.h"
+#include "dressup/UIDressUp.h"
+#include "config/GameResources.h"
+#include "config/ItemConfig.h"
 #include "rewards/UIPopupDailyReward.h"
 #include "rewards/UIPopupFreeCoin.h"
 #include "rewards/UIPopupNES.h"
@@ -29,6 +33,7 @@
 #include "home_fixture.h"
 #include "sdk/AdNetwork.h"
 #include "sdk/LocalAdNetwork.h"
+#include "services/UIAdBreak.h"
 #include "ui/UITextNumber.h"
 #include "story/GuideHand.h"
 #include "story/UIGuide.h"
@@ -77,6 +82,13 @@ class LayoutRules : public home::HomeTest {
     d.currencies = {99999, 9999, 0, 0};             // the widest counters
   }
   static engine::Rect OnScreen(const engine::GameObject* g) { return engine::RectTransformUtility::ScreenRect(g->transform()); }
+  // The part of the node its clipping parents (the viewports of scroll views) let show.
+  static engine::Rect Shown(const engine::GameObject* g) {
+    engine::Rect r = OnScreen(g);
+    for (const engine::GameObject* p = g->parent(); p; p = p->parent())
+      if (p->GetComponent<engine::RectMask2D>()) r = engine::Rect::Intersect(r, OnScreen(p));
+    return r;
+  }
   // The node stands whole on the screen.
   static void ExpectWhole(const engine::GameObject* g, const Phone& s) {
     ASSERT_NE(g, nullptr);
@@ -114,9 +126,12 @@ class LayoutRules : public home::HomeTest {
     std::vector<std::pair<std::string, engine::Rect>> placed;
     for (engine::Selectable* b : controls) {
       const std::string& name = b->gameObject()->name();
-      engine::Rect r = OnScreen(b->gameObject());
-      EXPECT_GE(r.width / unit, kFinger - 0.5f) << name;
-      EXPECT_GE(r.height / unit, kFinger - 0.5f) << name;
+      engine::Rect whole = OnScreen(b->gameObject());
+      EXPECT_GE(whole.width / unit, kFinger - 0.5f) << name;
+      EXPECT_GE(whole.height / unit, kFinger - 0.5f) << name;
+      // Where it stands, it is what its scroll views let show; scrolled out of them, nothing.
+      engine::Rect r = Shown(b->gameObject());
+      if (r.width <= 0.5f || r.height <= 0.5f) continue;
       EXPECT_GE(r.x, 0) << name << " off the left edge";
       EXPECT_LE(r.x + r.width, s.w + 0.5f) << name << " off the right edge";
       EXPECT_GE(r.y / unit, kEdge - 0.5f) << name << " too close to the bottom edge";
@@ -149,7 +164,8 @@ class LayoutRules : public home::HomeTest {
         float needed = t->preferredWidth() * t->fittedFontSize() / t->fontSize;  // at the size it is drawn
         EXPECT_LE(needed, box.width + 1) << name << " \"" << t->text() << "\" is cut off";
       }
-      engine::Rect r = OnScreen(t->gameObject());
+      engine::Rect r = Shown(t->gameObject());
+      if (r.width <= 0.5f || r.height <= 0.5f) continue;  // scrolled out of its list
       EXPECT_GE(r.x, -0.5f) << name;
       EXPECT_LE(r.x + r.width, s.w + 0.5f) << name;
     }
@@ -312,6 +328,78 @@ TEST_F(LayoutRules, TheHouseAd) {
              }
            }});
   }
+}
+
+// The dress-up screen in both modes, framed as each frames the doll: the tabs, Done and the
+// side buttons stand clear of one another, and the side buttons (free coins, preview) and the
+// counters keep off the doll's hair, whichever hair she wears.
+TEST_F(LayoutRules, TheDressUpScreen) {
+  for (Modes mode : {Modes::DressUp, Modes::MakeUp}) {
+    Check({mode == Modes::MakeUp ? "UIDressUp make-up" : "UIDressUp clothes",
+           [this, mode]() -> engine::GameObject* {
+             if (!ShowHome(Played)) return nullptr;
+             Battle::FindOpponent();
+             UIDressUp* screen = GameUI::Get<UIDressUp>();
+             screen->Show();
+             screen->SetMode(mode);
+             test::RunFrames(40);  // the framing has arrived
+             engine::UpdateLayout();
+             return screen->context.get();
+           },
+           9,
+           [](engine::GameObject* root, const Phone&) {
+             UIDressUp* screen = root->parent()->GetComponent<UIDressUp>();
+             ASSERT_NE(screen, nullptr);
+             auto table = GameResources::Config<OutfitConfig>();
+             ASSERT_TRUE(table);
+             std::vector<ItemRef> hairs = table->GetItems(Outfits::Hair);
+             ASSERT_FALSE(hairs.empty());
+             for (const ItemRef& hair : hairs) {
+               screen->pinnet->Equip(Outfits::Hair, hair);
+               engine::UpdateLayout();
+               std::vector<engine::Image*> pieces;
+               screen->pinnet->GetSlot(Outfits::Hair)->gameObject()->GetComponentsInChildren(pieces);
+               for (const char* side : {"buttonFreeCoin", "buttonPreview", "buttonCoin", "starCounter", "buttonExit"}) {
+                 engine::Rect control = OnScreen(root->FindDeep(side));
+                 for (engine::Image* piece : pieces) {
+                   if (!piece->isActiveAndEnabled() || !piece->sprite()) continue;
+                   engine::Rect both = engine::Rect::Intersect(control, OnScreen(piece->gameObject()));
+                   EXPECT_TRUE(both.width <= 0.5f || both.height <= 0.5f) << side << " covers Hair " << hair->ItemID();
+                 }
+               }
+             }
+           }});
+  }
+}
+
+// The ad-break notice half way through its break: the card stands whole on the screen and its
+// bar is half full; a second notice starts the break over, and only its own end runs.
+TEST_F(LayoutRules, TheAdBreakNotice) {
+  int firstEnded = 0, secondEnded = 0;
+  Check({"UIAdBreak",
+         [&]() -> engine::GameObject* {
+           if (!ShowHome(Played)) return nullptr;
+           firstEnded = secondEnded = 0;
+           UIAdBreak* notice = GameUI::Get<UIAdBreak>();
+           notice->Show(1.5f, [&] { ++firstEnded; });
+           test::RunFrames(30);
+           notice->Show(1.5f, [&] { ++secondEnded; });
+           test::RunFrames(45);
+           engine::UpdateLayout();
+           return notice->IsShown() ? notice->context.get() : nullptr;
+         },
+         0,
+         [&](engine::GameObject* root, const Phone& s) {
+           ExpectWhole(root->FindDeep("card"), s);
+           UIAdBreak* notice = GameUI::Get<UIAdBreak>();
+           ASSERT_TRUE(notice->progress);
+           EXPECT_NEAR(notice->progress->fillAmount, 0.5f, 0.02f);
+           test::RunFrames(50);
+           EXPECT_FALSE(notice->IsShown());
+           EXPECT_FLOAT_EQ(notice->progress->fillAmount, 1.0f);
+           EXPECT_EQ(firstEnded, 0);
+           EXPECT_EQ(secondEnded, 1);
+         }});
 }
 
 // The task pop-up with two cards and the hand on the first, and on a finished room its banner.

@@ -37,6 +37,8 @@ DIM, DIM_OPACITY = "#2B1A3A", 0.70
 # the marked rectangle, so a control the size of the window shows whole.
 WINDOW, WINDOW_R, WINDOW_BORDER = 128, 36, 48
 WINDOW_PAD = 16
+# The rim's fade: rings RIM_STEP units wide inside the opening's edge, each a share of the dim.
+RIM_STEP, RIM_FADE = 4, (0.55, 0.3, 0.12)
 GLOW_SIZE, GLOW_BORDER, GLOW_PAD = 200, 72, 44
 
 # The hand picture: the fingertip is where the hand points.
@@ -80,12 +82,25 @@ def ripple():
     ])
 
 
+def window_rim():
+    """Drawn over the overlay's see-through opening on every step (9-sliced to its size): the
+    dim colour in the corners rounds the opening off, and a few fainter rings of it just inside
+    the edge let the dim fade into the opening instead of stopping at a hard line."""
+    n, r = WINDOW, WINDOW_R
+    rings = [fill("M0 0H%dV%dH0Z%s" % (n, n, path_d(rrect(0, 0, n, n, r))), DIM, DIM_OPACITY, rule="evenodd")]
+    for i, share in enumerate(RIM_FADE):
+        inset = RIM_STEP * i
+        ring = path_d(rrect(inset, inset, n - 2 * inset, n - 2 * inset, r - inset))
+        ring += path_d(rrect(inset + RIM_STEP, inset + RIM_STEP, n - 2 * (inset + RIM_STEP), n - 2 * (inset + RIM_STEP),
+                             r - inset - RIM_STEP))
+        rings.append(fill(ring, DIM, DIM_OPACITY * share, rule="evenodd"))
+    return document(n, n, rings)
+
+
 def window():
-    """Drawn over the overlay's see-through opening (9-sliced to its size): the dim colour in
-    the corners rounds the opening off, and a soft light line runs round its edge."""
+    """The focused step's frame over the rim: a soft light line round the opening's edge."""
     n, r = WINDOW, WINDOW_R
     return document(n, n, [
-        fill("M0 0H%dV%dH0Z%s" % (n, n, path_d(rrect(0, 0, n, n, r))), DIM, DIM_OPACITY, rule="evenodd"),
         stroke(rrect(3, 3, n - 6, n - 6, r - 3), GLOW, 8, 0.5),
         stroke(rrect(4, 4, n - 8, n - 8, r - 4), WHITE, 4, 0.95),
     ])
@@ -105,11 +120,11 @@ def window_glow():
 
 
 def pictures():
-    return {"hand": hand(), "ripple": ripple(), "window": window(), "window_glow": window_glow()}
+    return {"hand": hand(), "ripple": ripple(), "window": window(), "window_rim": window_rim(), "window_glow": window_glow()}
 
 
 def slices():
-    return {"window": [WINDOW_BORDER] * 4, "window_glow": [GLOW_BORDER] * 4}
+    return {"window": [WINDOW_BORDER] * 4, "window_rim": [WINDOW_BORDER] * 4, "window_glow": [GLOW_BORDER] * 4}
 
 
 # ---------------------------------------------------------------- templates
@@ -179,8 +194,9 @@ def guide_hand():
 def guide_overlay():
     """The overlay. Its content stops every touch (a clear full-screen image under the rest);
     `cutout` is the focus window, placed and zoomed by the code, sized per step; under it `hole`
-    is the mask that the dim `background` is cut out of, `window` (the cutout image) rounds the
-    opening off and its `glow` warms the surroundings; `buttonObject` holds the tap target standing in
+    is the mask that the dim `background` is cut out of, `rim` rounds the opening off and softens
+    its edge on every step, `window` (the cutout image, drawn only on a focused step) frames it
+    and its `glow` warms the surroundings; `buttonObject` holds the tap target standing in
     for the marked control, and the hand pointing at it."""
     dim = DIM + "%02X" % round(DIM_OPACITY * 255)
     cutout = node("cutout", rect("center", (0, 0), (250, 100)), None, [
@@ -188,7 +204,8 @@ def guide_overlay():
             node("background", rect("center", (0, 0), (6000, 6000)),
                  [{"type": "UIImageCutout", "color": dim, "raycastTarget": True}]),
         ]),
-        node("window", around(WINDOW_PAD), [image("art/guide/window", imageType="sliced")], [
+        node("rim", around(WINDOW_PAD), [image("art/guide/window_rim", imageType="sliced")]),
+        node("window", around(WINDOW_PAD), [image("art/guide/window", imageType="sliced", fillCenter=False)], [
             node("glow", around(GLOW_PAD - 16), [image("art/guide/window_glow", imageType="sliced", fillCenter=False)]),
         ]),
         node("buttonObject", rect("stretch"), None, [

@@ -197,8 +197,9 @@ def layout():
 
     nodes.append(node("mainLayout", rect("stretch", (0, 0), (0, 0)), None, main))
 
-    # The tutorial's pointing hand, above-left of what it points at, the finger down-right.
-    nodes.append(node("guideHand", rect("center", (0, 0), (0, 0), rotation=[0, 0, -155]),
+    # The tutorial's pointing hand. It shows the task button, whose progress bar is above it and
+    # its label below, so it comes from the left, a little from below, the finger pointing right.
+    nodes.append(node("guideHand", rect("center", (0, 0), (0, 0), rotation=[0, 0, -78]),
                       template="UI/Widgets/GuideHand", active=False))
 
     return node("UIHome", rect("stretch", (0, 0), (0, 0)), [{"type": "UIHome"}], [
