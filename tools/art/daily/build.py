@@ -267,8 +267,8 @@ def free_coin_button():
                 [image(color="#ffffff00", raycast=True), {"type": "UIButton"}, {"type": "UIButtonFreeCoin"}], [
         node("visual", rect("center", (0, 0), (112, 112)), [image("art/ui/button_round_gold")]),
         node("iconAnimation", rect("center", (0, 4), (68, 68)), [image("art/ui/icon_coins"), wobble]),
-        node("label", rect("bottom", (0, -26), (160, 36), pivot=(0.5, 0)),
-             [text("Free", 26, WHITE, outline=(TEXT, 3))]),
+        node("label", rect("bottom", (0, -28), (160, 40), pivot=(0.5, 0)),
+             [text("Free", 28, WHITE, outline=(TEXT, 3))]),
         node("cooldown", rect("bottom", (0, -40), (150, 52), pivot=(0.5, 0)), [image("art/daily/timer_pill", imageType="sliced")], [
             node("textTime", rect("stretch", offsetMin=[8, 6], offsetMax=[-10, 0]), [text("00:00:00", 26, WHITE)]),
         ], active=False),
