@@ -199,7 +199,7 @@ def layout():
 
     # The tutorial's pointing hand. It shows the task button, whose progress bar is above it and
     # its label below, so it comes from the left, a little from below, the finger pointing right.
-    nodes.append(node("guideHand", rect("center", (0, 0), (0, 0), rotation=[0, 0, -78]),
+    nodes.append(node("guideHand", rect("center", (0, 0), (0, 0), rotation=[0, 0, -60]),
                       template="UI/Widgets/GuideHand", active=False))
 
     return node("UIHome", rect("stretch", (0, 0), (0, 0)), [{"type": "UIHome"}], [
