@@ -198,8 +198,9 @@ def layout():
     nodes.append(node("mainLayout", rect("stretch", (0, 0), (0, 0)), None, main))
 
     # The tutorial's pointing hand. It shows the task button, whose progress bar is above it and
-    # its label below, so it comes from the left, a little from below, the finger pointing right.
-    nodes.append(node("guideHand", rect("center", (0, 0), (0, 0), rotation=[0, 0, -60]),
+    # its label below, so it comes from the left, a little from below, the finger pointing right;
+    # a little smaller than elsewhere, so that it stays clear of the Battle label beside it.
+    nodes.append(node("guideHand", rect("center", (0, 0), (0, 0), rotation=[0, 0, -76], scale=[0.85, 0.85, 1]),
                       template="UI/Widgets/GuideHand", active=False))
 
     return node("UIHome", rect("stretch", (0, 0), (0, 0)), [{"type": "UIHome"}], [
