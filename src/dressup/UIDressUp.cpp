@@ -538,7 +538,7 @@ engine::Routine UIDressUp::Guide() {
   while (!SlotFilled(ToInt(Outfits::Shoes))) co_await engine::NextFrame();
   // 8, 9. Make-up: the eyes.
   if (UIButtonTab* tab = buttonTabMakeup.get())
-    co_await GuideStep(tab->Position(), kGuideTabSize, kGuideTypePpu, [this] { SetMode(Modes::MakeUp); });
+    co_await GuideStep(tab->Position(), kGuideTabSize, kGuideTabPpu, [this] { SetMode(Modes::MakeUp); });
   co_await engine::Seconds(kGuideModeWait);
   HandDrag(2, ToInt(MakeUps::Eyes));
   while (!SlotFilled(ToInt(MakeUps::Eyes))) co_await engine::NextFrame();

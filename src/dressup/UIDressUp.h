@@ -50,10 +50,12 @@ class UIDressUp : public UILayer {
   static constexpr float kTallScreenEdge = 60;  // kept clear of a tall screen's gesture bar
   static constexpr float kSubmitOverlap = 14;   // how far the submit button sinks into the bar
   static constexpr float kSubmitLift = 60;      // its height above the bottom in the preview
-  // The guided visit's windows (canvas units) with their pictures' pixels-per-unit multipliers.
-  static constexpr engine::Vector2 kGuideTypeSize{110, 110}, kGuideTabSize{160, 70}, kGuidePreviewSize{165, 70},
-      kGuideSubmitSize{220, 90};
-  static constexpr float kGuideTypePpu = 5, kGuidePreviewPpu = 4, kGuideSubmitPpu = 3;
+  // The guided visit's windows (canvas units) with their pictures' pixels-per-unit multipliers,
+  // which set the opening's corners: each window takes the shape of its control, nearly round on
+  // the round type and preview buttons, a pill on Done, and stays on the screen at its edge.
+  static constexpr engine::Vector2 kGuideTypeSize{112, 112}, kGuideTabSize{184, 72}, kGuidePreviewSize{112, 112},
+      kGuideSubmitSize{180, 96};
+  static constexpr float kGuideTypePpu = 0.5f, kGuideTabPpu = 1.5f, kGuidePreviewPpu = 0.5f, kGuideSubmitPpu = 1;
   static constexpr float kGuideSlideTime = 0.25f;  // the type row's slide to the shoes
   static constexpr float kGuideModeWait = 0.25f;
   // Doll framings (the preview's presets): the whole look, the preview, the face.
