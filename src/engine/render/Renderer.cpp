@@ -108,6 +108,9 @@ struct State {
   bool imgInit = false;
   bool prepass = false;
   std::vector<RasterRequest> requests;
+  // A stretched copy on its way to being blended (BlendCopy), kept while frames use it.
+  SDL_Surface* stretched = nullptr;
+  int64_t stretchedFrame = 0;
 };
 State& S() {
   static State s;
@@ -132,6 +135,8 @@ void DropTarget() {
   s.indices.clear();
   s.batchTexture = nullptr;
   FreeSpriteTextures();
+  if (s.stretched) SDL_FreeSurface(s.stretched);
+  s.stretched = nullptr;
   if (s.ownRenderer && s.renderer) SDL_DestroyRenderer(s.renderer);
   if (s.surface) SDL_FreeSurface(s.surface);
   s.renderer = nullptr;
@@ -165,8 +170,27 @@ void BlendFor(SDL_Texture* texture, uint8_t a) {
   if (IsOpaque(texture)) SDL_SetTextureBlendMode(texture, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
+// On our own off-screen surface, textures stay readable (a streaming texture of the software
+// renderer is its pixels), so tinted and translucent copies can be blended by BlendCopy below.
+SDL_Texture* MakeReadableTexture(SDL_Surface* surface) {
+  // The format SDL would pick: the surface's own for the two it holds pictures in.
+  Uint32 format = surface->format->format;
+  if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_ABGR8888) {
+    SDL_Texture* probe = SDL_CreateTextureFromSurface(S().renderer, surface);
+    if (!probe) return nullptr;
+    SDL_QueryTexture(probe, &format, nullptr, nullptr, nullptr);
+    SDL_DestroyTexture(probe);
+  }
+  SDL_Surface* converted = surface->format->format == format ? surface : SDL_ConvertSurfaceFormat(surface, format, 0);
+  if (!converted) return nullptr;
+  SDL_Texture* t = SDL_CreateTexture(S().renderer, format, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+  if (t) SDL_UpdateTexture(t, nullptr, converted->pixels, converted->pitch);
+  if (converted != surface) SDL_FreeSurface(converted);
+  return t;
+}
+
 SDL_Texture* MakeTexture(SDL_Surface* surface) {
-  SDL_Texture* t = SDL_CreateTextureFromSurface(S().renderer, surface);
+  SDL_Texture* t = S().ownRenderer ? MakeReadableTexture(surface) : SDL_CreateTextureFromSurface(S().renderer, surface);
   if (!t) {
     Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
     return nullptr;
@@ -174,6 +198,115 @@ SDL_Texture* MakeTexture(SDL_Surface* surface) {
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   return t;
+}
+
+// x / 255 for 0 <= x <= 65025, without a division; Div255x2 does it for two such values at
+// once, in the low and high halves of a word.
+inline uint32_t Div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+inline uint32_t Div255x2(uint32_t x) { return ((x + 0x00010001u + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu; }
+
+// Blends w x h pixels of `src` (32-bit, alpha in the top byte; red in the third byte, or in the
+// first when `redLow`) onto the target surface at (x, y), tinted by (r, g, b) at alpha a. The
+// same arithmetic as SDL's generic blitter, so the pixels come out exactly as SDL draws them,
+// several times faster: SDL takes that generic path for every tinted or translucent copy.
+void BlendOnto(SDL_Surface* target, int x, int y, const uint8_t* src, int srcPitch, int w, int h, bool redLow, uint8_t r,
+               uint8_t g, uint8_t b, uint8_t a) {
+  const bool tinted = r != 255 || g != 255 || b != 255;
+  for (int row = 0; row < h; ++row) {
+    const auto* in = reinterpret_cast<const uint32_t*>(src + row * srcPitch);
+    auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + (y + row) * target->pitch) + x;
+    for (int i = 0; i < w; ++i) {
+      const uint32_t p = in[i];
+      const uint32_t sa = Div255((p >> 24) * a);
+      if (sa == 0) continue;  // leaves the target as it is
+      // Red in the high half, blue in the low one, as the target holds them.
+      uint32_t rb = redLow ? ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu) : p & 0x00FF00FFu, sg = (p >> 8) & 0xFFu;
+      if (tinted) {
+        rb = Div255((rb >> 16) * r) << 16 | Div255((rb & 0xFFu) * b);
+        sg = Div255(sg * g);
+      }
+      if (sa == 255) {
+        out[i] = 0xFF000000u | rb | sg << 8;
+        continue;
+      }
+      rb = Div255x2(rb * sa);
+      sg = Div255(sg * sa);
+      const uint32_t d = out[i], ia = 255 - sa;
+      const uint32_t drb = Div255x2((d & 0x00FF00FFu) * ia), dag = Div255x2(((d >> 8) & 0x00FF00FFu) * ia);
+      out[i] = (rb + drb) | (((sa << 16 | sg) + dag) << 8);
+    }
+  }
+}
+
+// A copy of texels `src` of `texture` to `dst` on our own surface, blended by BlendOnto when
+// SDL would take its generic path: tinted or translucent, or scaled. A scaled one is first
+// stretched whole by SDL's own linear stretch, as SDL does, then cut to what shows. False
+// (nothing drawn) when SDL should draw it: a plain copy, or a scaled one the clip rectangle cuts.
+bool BlendCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+  auto& s = S();
+  if (!s.ownRenderer || !s.surface) return false;
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  Uint32 format = 0;
+  int tw = 0, th = 0;
+  SDL_GetTextureBlendMode(texture, &mode);
+  SDL_QueryTexture(texture, &format, nullptr, &tw, &th);
+  if (mode != SDL_BLENDMODE_BLEND || (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_ABGR8888)) return false;
+  // Whole pixels as the software renderer takes them (it truncates).
+  const SDL_Rect d{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+  const bool scaled = src.w != d.w || src.h != d.h, tinted = a < 255 || r < 255 || g < 255 || b < 255;
+  if (!scaled && !tinted) return false;
+  if (d.w <= 0 || d.h <= 0 || src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || src.x + src.w > tw || src.y + src.h > th)
+    return false;
+  const SDL_Rect target{0, 0, s.surface->w, s.surface->h};
+  SDL_Rect bound = target, shown;
+  if (s.clipOn) SDL_IntersectRect(&target, &s.clip, &bound);
+  auto inside = [](const SDL_Rect& in, const SDL_Rect& out) {
+    return in.x >= out.x && in.y >= out.y && in.x + in.w <= out.x + out.w && in.y + in.h <= out.y + out.h;
+  };
+  // SDL scales within the target by a path of its own when the clip rectangle cuts the copy.
+  if (scaled && inside(d, target) && !inside(d, bound)) return false;
+  if (!SDL_IntersectRect(&d, &bound, &shown)) return true;  // nothing of it shows
+  SDL_RenderFlush(s.renderer);                              // what is queued goes first
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+  const bool redLow = format == SDL_PIXELFORMAT_ABGR8888;
+  const auto* texels = static_cast<const uint8_t*>(pixels);
+  bool drawn = true;
+  if (!scaled) {
+    const uint8_t* from = texels + (src.y + shown.y - d.y) * pitch + (src.x + shown.x - d.x) * 4;
+    BlendOnto(s.surface, shown.x, shown.y, from, pitch, shown.w, shown.h, redLow, r, g, b, a);
+  } else {
+    if (s.stretched && (s.stretched->format->format != format || s.stretched->w < d.w || s.stretched->h < d.h)) {
+      SDL_FreeSurface(s.stretched);
+      s.stretched = nullptr;
+    }
+    // With room to grow, for a picture that swells a little every frame.
+    if (!s.stretched) s.stretched = SDL_CreateRGBSurfaceWithFormat(0, d.w + d.w / 8, d.h + d.h / 8, 32, format);
+    SDL_Surface* whole = s.stretched ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, tw, th, 32, pitch, format) : nullptr;
+    SDL_Rect from = src, to{0, 0, d.w, d.h};
+    drawn = whole && SDL_SoftStretchLinear(whole, &from, s.stretched, &to) == 0;
+    SDL_FreeSurface(whole);
+    if (drawn) {
+      s.stretchedFrame = s.frame;
+      const auto* stretched = static_cast<const uint8_t*>(s.stretched->pixels);
+      const int spitch = s.stretched->pitch;
+      if (tinted) {
+        BlendOnto(s.surface, shown.x, shown.y, stretched + (shown.y - d.y) * spitch + (shown.x - d.x) * 4, spitch, shown.w, shown.h,
+                  redLow, r, g, b, a);
+      } else {
+        // SDL's own blend for an untinted copy; the renderer's clip rectangle stays as it was.
+        SDL_Rect clip, at = d;
+        SDL_GetClipRect(s.surface, &clip);
+        SDL_SetClipRect(s.surface, &bound);
+        SDL_SetSurfaceBlendMode(s.stretched, SDL_BLENDMODE_BLEND);
+        SDL_BlitSurface(s.stretched, &to, s.surface, &at);
+        SDL_SetClipRect(s.surface, &clip);
+      }
+    }
+  }
+  SDL_UnlockTexture(texture);
+  return drawn;
 }
 
 // Percentages other than gradient stops are of the viewport, which a part changes.
@@ -443,6 +576,10 @@ void Renderer::BeginFrame(Color clear) {
   auto& s = S();
   ++s.frame;
   s.stats = {};
+  if (s.stretched && s.stretchedFrame < s.frame - 1) {  // no stretched copy in the last frame
+    SDL_FreeSurface(s.stretched);
+    s.stretched = nullptr;
+  }
   if (!s.renderer) return;
   SDL_RenderSetClipRect(s.renderer, nullptr);
   s.clipOn = false;
@@ -589,7 +726,7 @@ void Renderer::DrawQuad(SDL_Texture* texture, const Vector2 p[4], const Vector2 
       SDL_SetTextureColorMod(texture, r, g, b);
       SDL_SetTextureAlphaMod(texture, a);
       BlendFor(texture, a);
-      SDL_RenderCopyF(s.renderer, texture, &src, &dst);
+      if (!BlendCopy(texture, src, dst, r, g, b, a)) SDL_RenderCopyF(s.renderer, texture, &src, &dst);
     }
     s.stats.drawCalls++;
     s.stats.triangles += 2;
