@@ -107,11 +107,23 @@ void UIHome::OnDestroy() {
 
 void UIHome::Show() {
   GameManager* gm = GameManager::Instance();
-  GameData& data = gm->gameData();
   AudioManager::Instance()->PlayMusic(kMusic, true);
   // A second show without a hide between keeps the one listener.
   if (!currencyToken_)
     currencyToken_ = gm->onCurrencyChanged.Add([this](Currencies c, int32_t v) { OnCurrencyChanged(c, v); });
+  Fill();
+  UILayer::Show();
+  TryActiveIntroGuide();
+}
+
+// Built under the loading screen and the curtain, so that it opens at once.
+void UIHome::Prepare() {
+  Fill();
+  UILayer::Prepare();
+}
+
+void UIHome::Fill() {
+  const GameData& data = GameManager::Instance()->gameData();
   if (buttonDailyReward) buttonDailyReward->gameObject()->SetActive(data.dailyReward.day < GameManager::kDailyRewards);
   OnCurrencyChanged(Currencies::Coin, data.Currency(Currencies::Coin));
   OnCurrencyChanged(Currencies::Star, data.Currency(Currencies::Star));
@@ -119,8 +131,6 @@ void UIHome::Show() {
   UpdatePinnet();
   UpdateTask();
   UpdateRoom(true);
-  UILayer::Show();
-  TryActiveIntroGuide();
 }
 
 void UIHome::Hide() {

@@ -73,6 +73,7 @@ class UIHome : public UILayer {
   using UILayer::Show;
   void Show() override;
   void Hide() override;
+  void Prepare() override;
 
   // The battle button's action; also how the not-enough-stars pop-up starts a battle.
   void OnButtonBattleClick();
@@ -95,6 +96,8 @@ class UIHome : public UILayer {
   bool IntroGuideShown() const;
 
  private:
+  // Counters, avatar, doll, task and room from the saved state.
+  void Fill();
   void OnCurrencyChanged(Currencies currency, int32_t value);
   void OnAvatarChanged(int32_t idAvatar);
   void UpdatePinnet();

@@ -108,6 +108,17 @@ struct State {
   bool imgInit = false;
   bool prepass = false;
   std::vector<RasterRequest> requests;
+  // A large picture made ahead a strip at a time (EndPrepassAhead): the rows made so far.
+  struct Strips {
+    SpriteRecord* rec = nullptr;
+    int w = 0, h = 0;          // the request
+    int fullW = 0, fullH = 0;  // its rasterisation
+    int rows = 0;
+    double secondsPerRow = 0;
+    SDL_Surface* surface = nullptr;
+  } strips;
+  Uint64 frameBegun = 0;
+  double aheadFrameSeconds = Renderer::kAheadFrameSeconds;
   // A stretched copy on its way to being blended (BlendCopy), kept while frames use it.
   SDL_Surface* stretched = nullptr;
   int64_t stretchedFrame = 0;
@@ -129,8 +140,15 @@ void FreeSpriteTextures() {
   s.white = nullptr;
 }
 
+void DropStrips() {
+  auto& s = S();
+  if (s.strips.surface) SDL_FreeSurface(s.strips.surface);
+  s.strips = {};
+}
+
 void DropTarget() {
   auto& s = S();
+  DropStrips();
   s.verts.clear();
   s.indices.clear();
   s.batchTexture = nullptr;
@@ -462,7 +480,9 @@ SpriteImage AddTexture(SpriteRecord& rec, int w, int h, const Part& part, SDL_Su
     return true;
   });
   FreeUnheld(s.frame);
-  TrimTextures(s.budget > t.bytes() ? s.budget - t.bytes() : 0, s.frame);
+  // Pictures of the frame before are spared too: a screen being prepared out of sight touches
+  // its pictures only after the frame's own are made.
+  TrimTextures(s.budget > t.bytes() ? s.budget - t.bytes() : 0, s.frame - 1);
   s.textureBytes += t.bytes();
   s.stats.rasterised++;
   rec.sizes.push_back(t);
@@ -576,6 +596,7 @@ void Renderer::BeginFrame(Color clear) {
   auto& s = S();
   ++s.frame;
   s.stats = {};
+  s.frameBegun = SDL_GetPerformanceCounter();
   if (s.stretched && s.stretchedFrame < s.frame - 1) {  // no stretched copy in the last frame
     SDL_FreeSurface(s.stretched);
     s.stretched = nullptr;
@@ -931,6 +952,91 @@ void Renderer::EndPrepass() {
 #ifdef __GLIBC__
   malloc_trim(0);
 #endif
+}
+
+namespace {
+
+double SecondsSince(Uint64 counter) {
+  return static_cast<double>(SDL_GetPerformanceCounter() - counter) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// A strip of a large picture made ahead takes about kStripSeconds; pictures under
+// kMinStripTexels are made whole.
+constexpr double kStripSeconds = 0.008;
+constexpr int64_t kMinStripTexels = int64_t(512) * 512;
+
+// Makes `r` ahead, or (a large vector picture) strips of it until `seconds` have passed since
+// `start`; true once it is made.
+bool MakeAhead(const RasterRequest& r, Uint64 start, double seconds) {
+  auto& s = S();
+  auto& job = s.strips;
+  float scale = 1;
+  int fullW = 0, fullH = 0;
+  if (r.sprite->vector && r.rec->partable && r.part.Whole()) WholeRasterSize(r.rec->root, r.w, r.h, scale, fullW, fullH);
+  if (static_cast<int64_t>(fullW) * fullH < kMinStripTexels) {
+    MakePicture(*r.sprite, *r.rec, r.w, r.h, r.part);
+    return true;
+  }
+  if (job.rec != r.rec || job.w != r.w || job.h != r.h) {
+    DropStrips();
+    job.rec = r.rec;
+    job.w = r.w;
+    job.h = r.h;
+    job.fullW = fullW;
+    job.fullH = fullH;
+  }
+  do {
+    const int left = job.fullH - job.rows;
+    const int rows = job.secondsPerRow > 0 ? std::clamp(static_cast<int>(kStripSeconds / job.secondsPerRow), 8, left) : std::min(64, left);
+    const Uint64 begun = SDL_GetPerformanceCounter();
+    SDL_Surface* strip = Rasterise(*r.sprite, *r.rec, r.w, r.h, Part{0, job.rows, job.fullW, job.rows + rows});
+    if (strip && !job.surface) job.surface = SDL_CreateRGBSurfaceWithFormat(0, job.fullW, job.fullH, 32, strip->format->format);
+    if (!strip || strip->h <= 0 || strip->w != job.fullW || !job.surface) {
+      // Cannot be cut: made whole after all.
+      if (strip) SDL_FreeSurface(strip);
+      DropStrips();
+      MakePicture(*r.sprite, *r.rec, r.w, r.h, r.part);
+      return true;
+    }
+    SDL_SetSurfaceBlendMode(strip, SDL_BLENDMODE_NONE);
+    SDL_Rect at{0, job.rows, strip->w, std::min(strip->h, left)};
+    SDL_BlitSurface(strip, nullptr, job.surface, &at);
+    job.rows += std::min(strip->h, left);
+    job.secondsPerRow = SecondsSince(begun) / strip->h;
+    SDL_FreeSurface(strip);
+  } while (job.rows < job.fullH && SecondsSince(start) < seconds);
+  if (job.rows < job.fullH) return false;
+  SDL_Surface* whole = job.surface;
+  job.surface = nullptr;
+  DropStrips();
+  AddTexture(*r.rec, r.w, r.h, Part{}, whole);
+  return true;
+}
+
+}  // namespace
+
+void Renderer::SetAheadFrameSeconds(double seconds) { S().aheadFrameSeconds = seconds; }
+
+bool Renderer::EndPrepassAhead() {
+  auto& s = S();
+  s.prepass = false;
+  const Uint64 start = SDL_GetPerformanceCounter();
+  const double seconds = s.aheadFrameSeconds - SecondsSince(s.frameBegun);
+  // The picture under way goes first; one the frame no longer asks for is dropped.
+  auto underWay = std::find_if(s.requests.begin(), s.requests.end(), [&](const RasterRequest& r) {
+    return r.rec == s.strips.rec && r.w == s.strips.w && r.h == s.strips.h && r.part.Whole();
+  });
+  if (underWay == s.requests.end()) DropStrips();
+  else std::rotate(s.requests.begin(), underWay, underWay + 1);
+  size_t made = 0;
+  // At least one step a frame, however slow the frame.
+  while (made < s.requests.size() && (made == 0 || SecondsSince(start) < seconds) && MakeAhead(s.requests[made], start, seconds)) ++made;
+  const bool all = made == s.requests.size();
+  s.requests.clear();
+#ifdef __GLIBC__
+  if (made > 0) malloc_trim(0);
+#endif
+  return all;
 }
 
 SDL_Texture* Renderer::CreateTexture(SDL_Surface* surface) {
