@@ -299,8 +299,12 @@ bool BlendCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, 
       SDL_FreeSurface(s.stretched);
       s.stretched = nullptr;
     }
-    // With room to grow, for a picture that swells a little every frame.
-    if (!s.stretched) s.stretched = SDL_CreateRGBSurfaceWithFormat(0, d.w + d.w / 8, d.h + d.h / 8, 32, format);
+    // With room to grow, for a picture that swells a little every frame; one larger than the
+    // target (a window zooming in) is not kept.
+    const bool keep = static_cast<int64_t>(d.w) * d.h <= static_cast<int64_t>(s.surface->w) * s.surface->h;
+    if (!s.stretched)
+      s.stretched = keep ? SDL_CreateRGBSurfaceWithFormat(0, d.w + d.w / 8, d.h + d.h / 8, 32, format)
+                         : SDL_CreateRGBSurfaceWithFormat(0, d.w, d.h, 32, format);
     SDL_Surface* whole = s.stretched ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, tw, th, 32, pitch, format) : nullptr;
     SDL_Rect from = src, to{0, 0, d.w, d.h};
     drawn = whole && SDL_SoftStretchLinear(whole, &from, s.stretched, &to) == 0;
@@ -321,6 +325,10 @@ bool BlendCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, 
         SDL_BlitSurface(s.stretched, &to, s.surface, &at);
         SDL_SetClipRect(s.surface, &clip);
       }
+    }
+    if (!keep && s.stretched) {
+      SDL_FreeSurface(s.stretched);
+      s.stretched = nullptr;
     }
   }
   SDL_UnlockTexture(texture);
@@ -411,15 +419,18 @@ void FreeTexture(SizedTexture& t) {
 }
 
 // Frees the pictures of screens that are gone (their sprites unheld), not drawn since `keepFrom`.
-void FreeUnheld(int64_t keepFrom) {
+// How many it freed.
+size_t FreeUnheld(int64_t keepFrom) {
+  size_t freed = 0;
   for (auto& [path, rec] : S().sprites) {
     if (rec.sizes.empty() || !Unheld(rec)) continue;
-    std::erase_if(rec.sizes, [&](SizedTexture& t) {
+    freed += std::erase_if(rec.sizes, [&](SizedTexture& t) {
       if (t.lastFrame >= keepFrom) return false;
       FreeTexture(t);
       return true;
     });
   }
+  return freed;
 }
 
 // Frees the least recently drawn rasterisations until the cache holds at most `limit` bytes,
@@ -597,6 +608,13 @@ void Renderer::BeginFrame(Color clear) {
   ++s.frame;
   s.stats = {};
   s.frameBegun = SDL_GetPerformanceCounter();
+  // A screen destroyed in the frame before (the loading screen) gives its pictures back before
+  // the next screen's are made.
+  if (FreeUnheld(s.frame) > 0) {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+  }
   if (s.stretched && s.stretchedFrame < s.frame - 1) {  // no stretched copy in the last frame
     SDL_FreeSurface(s.stretched);
     s.stretched = nullptr;
