@@ -444,7 +444,7 @@ TEST_F(DrawTest, TheLeastRecentlyDrawnPicturesGoFirstWhenTheBudgetIsFull) {
   Renderer::SetTextureBudget(Renderer::kDefaultTextureBudget);
 }
 
-TEST_F(DrawTest, PicturesNoGraphicHoldsAnyMoreGoAsSoonAsAnotherIsMade) {
+TEST_F(DrawTest, PicturesNoGraphicHoldsAnyMoreGoAsTheNextFrameBegins) {
   // A screen destroyed for good (its graphics and so their hold on the sprites gone), one hidden
   // (kept, so its pictures stay within the budget) and a new one shown.
   GameObject* gone = Box("gone", nullptr, {-200, 0}, {200, 200}, Color::White());
@@ -455,7 +455,7 @@ TEST_F(DrawTest, PicturesNoGraphicHoldsAnyMoreGoAsSoonAsAnotherIsMade) {
   Destroy(gone);
   hidden->SetActive(false);
   test::RunFrames(1);
-  EXPECT_EQ(Renderer::TextureBytes(), size_t(2 * 200 * 200 * 4)) << "nothing is made, so nothing is freed";
+  EXPECT_EQ(Renderer::TextureBytes(), size_t(200 * 200 * 4)) << "the coin goes as the next frame begins, the star stays";
   Box("new", nullptr, {200, 0}, {200, 200}, Color::White())->GetComponent<Image>()->SetSprite(LoadSprite("art/ui/icon_heart"));
   EXPECT_EQ(RasterisedOver(1), 1);
   EXPECT_EQ(Renderer::TextureBytes(), size_t(2 * 200 * 200 * 4)) << "the star and the heart";
