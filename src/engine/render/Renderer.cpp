@@ -980,7 +980,7 @@ double SecondsSince(Uint64 counter) {
 
 // A strip of a large picture made ahead takes about kStripSeconds; pictures under
 // kMinStripTexels are made whole.
-constexpr double kStripSeconds = 0.008;
+constexpr double kStripSeconds = 0.005;
 constexpr int64_t kMinStripTexels = int64_t(512) * 512;
 
 // Makes `r` ahead, or (a large vector picture) strips of it until `seconds` have passed since

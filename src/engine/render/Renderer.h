@@ -109,7 +109,7 @@ class Renderer {
   // True when none is missing any more.
   static bool EndPrepassAhead();
   // How long after its beginning a frame that makes pictures ahead should end.
-  static constexpr double kAheadFrameSeconds = 0.030;
+  static constexpr double kAheadFrameSeconds = 0.025;
   static void SetAheadFrameSeconds(double seconds);
   // A phone's share of memory for pictures: a few screens' worth at 1080 x 2340.
   static constexpr size_t kDefaultTextureBudget = size_t(64) << 20;
