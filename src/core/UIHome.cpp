@@ -108,11 +108,23 @@ void UIHome::OnDestroy() {
 
 void UIHome::Show() {
   GameManager* gm = GameManager::Instance();
-  GameData& data = gm->gameData();
   AudioManager::Instance()->PlayMusic(kMusic, true);
   // A second show without a hide between keeps the one listener.
   if (!currencyToken_)
     currencyToken_ = gm->onCurrencyChanged.Add([this](Currencies c, int32_t v) { OnCurrencyChanged(c, v); });
+  Fill();
+  UILayer::Show();
+  TryActiveIntroGuide();
+}
+
+// Built under the loading screen and the curtain, so that it opens at once.
+void UIHome::Prepare() {
+  Fill();
+  UILayer::Prepare();
+}
+
+void UIHome::Fill() {
+  const GameData& data = GameManager::Instance()->gameData();
   UpdateDailyRewardButton();
   OnCurrencyChanged(Currencies::Coin, data.Currency(Currencies::Coin));
   OnCurrencyChanged(Currencies::Star, data.Currency(Currencies::Star));
@@ -120,8 +132,6 @@ void UIHome::Show() {
   UpdatePinnet();
   UpdateTask();
   UpdateRoom(true);
-  UILayer::Show();
-  TryActiveIntroGuide();
 }
 
 void UIHome::Hide() {

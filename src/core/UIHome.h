@@ -73,6 +73,7 @@ class UIHome : public UILayer {
   using UILayer::Show;
   void Show() override;
   void Hide() override;
+  void Prepare() override;
 
   // The battle button's action; also how the not-enough-stars pop-up starts a battle.
   void OnButtonBattleClick();
@@ -98,6 +99,8 @@ class UIHome : public UILayer {
 
  private:
   void FillScreenHeight();
+  // Counters, avatar, doll, task and room from the saved state.
+  void Fill();
   void OnCurrencyChanged(Currencies currency, int32_t value);
   void OnAvatarChanged(int32_t idAvatar);
   void UpdatePinnet();

@@ -55,13 +55,25 @@ void GameFlow::OnDestroy() {
 
 // ---------------------------------------------------------------- start-up, top to bottom
 
-// 1. The loading screen runs the three service tasks in this order.
+// 1. The loading screen runs the three service tasks in this order. From its second frame on,
+//    the screens that follow it are built beneath it, out of sight, so that each opens at once:
+//    the curtain first, then the first session's cutscene and the home screen.
 void GameFlow::Start() {
   UILoading* loading = GameUI::Get<UILoading>();
   loading->AddTask(RemoteServices::Instance()->Initialize());
   loading->AddTask(AdMediation::Instance()->Initialise());
   loading->AddTask(OpenAdManager::Instance()->Initialise());
   loading->Run([this] { OnGameLoaded(); });
+  StartRoutine(PrepareScreens());
+}
+
+engine::Routine GameFlow::PrepareScreens() {
+  co_await engine::NextFrame();
+  if (UITransition* transition = GameUI::Get<UITransition>(); transition && !transition->IsShown()) transition->Prepare();
+  co_await engine::Until([] { return UILayer::Prepared(); });
+  if (GameManager::Instance()->gameData().statistics.userStatus == 0)
+    if (UICutscene* cutscene = GameUI::Get<UICutscene>(); cutscene && !cutscene->IsShown()) cutscene->Prepare();
+  if (UIHome* home = GameUI::Get<UIHome>(); home && !home->IsShown()) home->Prepare();
 }
 
 // 2. The transition covers the loading screen; behind it, the first session plays the intro

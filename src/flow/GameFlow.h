@@ -25,6 +25,7 @@ class GameFlow : public Singleton<GameFlow> {
   void OnDestroy() override;
 
  private:
+  engine::Routine PrepareScreens();
   void OnGameLoaded();
   void StartGameWhenAppOpenAdClosed();
   void StartGame();

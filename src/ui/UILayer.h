@@ -31,8 +31,15 @@ class UILayer : public engine::Component {
   virtual void Show(std::function<void()> hideCallback);
   virtual void Show();
   virtual void Hide();
+  // Builds the layer out of sight while another covers it: the content is switched on but
+  // neither drawn nor tapped, and its pictures are made over the next frames, so that Show
+  // opens it without a long frame (switching the content off and on again, so it opens as
+  // from hidden). Subclasses that fill the content on Show fill it here too, then call the base.
+  virtual void Prepare();
+  // Whether every picture of the layers being prepared is made.
+  static bool Prepared();
 
-  // Content switched on (for a layer without content: shown and not hidden since).
+  // Content switched on and in sight (for a layer without content: shown and not hidden since).
   bool IsActive() const;
   // Kept for the callers that ask whether a layer is up.
   bool IsShown() const { return IsActive(); }
@@ -47,7 +54,9 @@ class UILayer : public engine::Component {
   void OnDestroy() override;
 
  private:
+  void EndPrepare();
   bool shown_ = false;
+  bool preparing_ = false;
 };
 
 }  // namespace pinnet

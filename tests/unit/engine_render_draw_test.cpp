@@ -53,6 +53,18 @@ std::shared_ptr<Sprite> WriteSvg(const test::TempDir& dir, const std::string& na
   return s;
 }
 
+// The whole picture as the rasteriser makes it at w x h, in RGBA; none when it cannot.
+SDL_Surface* WholeRaster(const Sprite& sprite, int w, int h) {
+  SDL_RWops* file = SDL_RWFromFile(sprite.file.string().c_str(), "rb");
+  if (!file) return nullptr;
+  SDL_Surface* whole = IMG_LoadSizedSVG_RW(file, w, h);
+  SDL_RWclose(file);
+  if (!whole) return nullptr;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(whole, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(whole);
+  return rgba;
+}
+
 }  // namespace
 
 struct OrderCase {
@@ -331,13 +343,8 @@ TEST_F(DrawTest, APictureMostlyOffTheTargetIsRasterisedWhereItShowsWithTheSamePi
   EXPECT_EQ(RasterisedOver(2), 1);
   EXPECT_LT(Renderer::TextureBytes(), size_t(w) * h) << "a part near the target's size, not the whole picture";
   // Every pixel as the whole picture would give it (over the white background).
-  SDL_RWops* file = SDL_RWFromFile(art->file.string().c_str(), "rb");
-  ASSERT_TRUE(file);
-  SDL_Surface* whole = IMG_LoadSizedSVG_RW(file, w, h);
-  SDL_RWclose(file);
-  ASSERT_TRUE(whole);
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(whole, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(whole);
+  SDL_Surface* rgba = WholeRaster(*art, w, h);
+  ASSERT_TRUE(rgba);
   const int left = (w - 720) / 2, top = (h - 1280) / 2;  // the target's corner in the picture
   int worst = 0;
   for (int y = 0; y < 1280; y += 23)
@@ -351,6 +358,52 @@ TEST_F(DrawTest, APictureMostlyOffTheTargetIsRasterisedWhereItShowsWithTheSamePi
   EXPECT_LE(worst, 2);
   // Moved, the part no longer covers what shows: the whole picture once, then nothing more.
   EXPECT_EQ(RasterisedOver(10, [&](int i) { g->transform().anchoredPosition = {30.0f * (i + 1), 0}; }), 1);
+}
+
+TEST_F(DrawTest, AScreenPreparedOutOfSightIsMadeOverFramesInStripsAndOpensAsIfMadeWhole) {
+  // A room's wall as large as the screen and an icon, under a screen being prepared; one step of
+  // making a frame, so the wall comes in strips over several frames.
+  Renderer::SetAheadFrameSeconds(0);
+  struct Restore {
+    ~Restore() { Renderer::SetAheadFrameSeconds(Renderer::kAheadFrameSeconds); }
+  } restore;
+  GameObject* screen = MakeRect("screen", canvas, {0, 0}, {720, 1280});
+  auto wall = LoadSprite("art/rooms/room1_bg_middle");
+  ASSERT_TRUE(wall);
+  const float wallH = 1280, wallW = wallH * wall->width / wall->height;
+  GameObject* g = Box("wall", screen, {0, 0}, {wallW, wallH}, Color::White());
+  g->GetComponent<Image>()->SetSprite(wall);
+  Box("icon", screen, {0, 0}, {128, 128}, Color::White())->GetComponent<Image>()->SetSprite(LoadSprite("art/ui/icon_coin"));
+  DrawList::Prepare(screen);
+  int frames = 0;
+  for (; frames < 200 && !(frames > 0 && DrawList::Prepared()); ++frames) {
+    test::RunFrames(1);
+    ASSERT_TRUE(Near(PixelAt(At(0, 0)), 255, 255, 255, 0)) << "nothing of it is drawn while it is prepared";
+    ASSERT_EQ(EventSystem::Raycast(At(0, 0)), nullptr) << "nor hit";
+  }
+  EXPECT_GT(frames, 2) << "made over several frames";
+  EXPECT_TRUE(DrawList::Prepared());
+  DrawList::EndPrepare(screen);
+  EXPECT_EQ(RasterisedOver(1), 0) << "it opens with every picture made";
+  EXPECT_EQ(EventSystem::Raycast(At(200, 0)), g);
+  // The wall's pixels as the whole picture gives them (over the white background).
+  const int w = static_cast<int>(std::lround(wallW)), h = static_cast<int>(wallH);
+  SDL_Surface* rgba = WholeRaster(*wall, w, h);
+  ASSERT_TRUE(rgba);
+  const int left = (720 - rgba->w) / 2;  // the picture's left edge on the target
+  int worst = 0;
+  for (int y = 1; y < rgba->h - 1; y += 3)
+    for (int x = 1; x < rgba->w - 1; x += 5) {
+      if (std::abs(left + x - 360) < 70 && std::abs(y - 640) < 70) continue;  // the icon
+      const auto* t = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+      auto over = [&](int c) { return (t[c] * t[3] + 255 * (255 - t[3]) + 127) / 255; };
+      test::Rgb p = PixelAt({static_cast<float>(left + x), static_cast<float>(1279 - y)});
+      worst = std::max({worst, std::abs(p.r - over(0)), std::abs(p.g - over(1)), std::abs(p.b - over(2))});
+    }
+  SDL_FreeSurface(rgba);
+  // A strip's edges of translucent shapes may come out a few levels apart; a strip out of place
+  // would be off by far more.
+  EXPECT_LE(worst, 8);
 }
 
 TEST_F(DrawTest, APictureDrawnFarLargerThanTheTargetIsRasterisedNoLargerThanIt) {
@@ -391,7 +444,7 @@ TEST_F(DrawTest, TheLeastRecentlyDrawnPicturesGoFirstWhenTheBudgetIsFull) {
   Renderer::SetTextureBudget(Renderer::kDefaultTextureBudget);
 }
 
-TEST_F(DrawTest, PicturesNoGraphicHoldsAnyMoreGoAsSoonAsAnotherIsMade) {
+TEST_F(DrawTest, PicturesNoGraphicHoldsAnyMoreGoAsTheNextFrameBegins) {
   // A screen destroyed for good (its graphics and so their hold on the sprites gone), one hidden
   // (kept, so its pictures stay within the budget) and a new one shown.
   GameObject* gone = Box("gone", nullptr, {-200, 0}, {200, 200}, Color::White());
@@ -402,7 +455,7 @@ TEST_F(DrawTest, PicturesNoGraphicHoldsAnyMoreGoAsSoonAsAnotherIsMade) {
   Destroy(gone);
   hidden->SetActive(false);
   test::RunFrames(1);
-  EXPECT_EQ(Renderer::TextureBytes(), size_t(2 * 200 * 200 * 4)) << "nothing is made, so nothing is freed";
+  EXPECT_EQ(Renderer::TextureBytes(), size_t(200 * 200 * 4)) << "the coin goes as the next frame begins, the star stays";
   Box("new", nullptr, {200, 0}, {200, 200}, Color::White())->GetComponent<Image>()->SetSprite(LoadSprite("art/ui/icon_heart"));
   EXPECT_EQ(RasterisedOver(1), 1);
   EXPECT_EQ(Renderer::TextureBytes(), size_t(2 * 200 * 200 * 4)) << "the star and the heart";

@@ -8,6 +8,7 @@
 #include "engine/Time.h"
 #include "engine/present/Presentation.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Graphic.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
@@ -86,7 +87,7 @@ float GroupAlpha(const GameObject* g) {
 }
 
 bool Visible(GameObject* g) {
-  if (!g || !g->activeInHierarchy()) return false;
+  if (!g || !g->activeInHierarchy() || DrawList::OutOfSight(g)) return false;
   if (GroupAlpha(g) <= 0.01f) return false;
   if (auto* graphic = g->GetComponent<Graphic>(); graphic && graphic->enabled() && graphic->color.a <= 0.01f &&
                                                    g->children().empty())

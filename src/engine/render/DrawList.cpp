@@ -1,5 +1,6 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "engine/App.h"
@@ -18,6 +19,7 @@ struct Item {
   int key = 0;
   bool raycastable = false;
   bool culled = false;  // world-space items: the main camera does not draw its layer
+  bool unseen = false;  // under a subtree being prepared out of sight
 };
 
 struct Batch {
@@ -44,6 +46,7 @@ struct Walk {
   bool inSortingGroup = false;
   float cameraDepth = 0;
   bool culled = false;
+  bool unseen = false;
 };
 
 struct State {
@@ -55,6 +58,9 @@ struct State {
   int screenH = 0;
   Color clear = Color::FromRGBA(0xFFF4EAFF);
   uint64_t drawnSignature = 0;  // what the last Draw drew (see Signature)
+  std::vector<Ref<GameObject>> preparing;  // roots drawn out of sight (DrawList::Prepare)
+  bool unseenItems = false;                   // the last build met some of theirs
+  bool unseenReady = true;                    // every picture of theirs is made
 };
 State& S() {
   static State s;
@@ -108,6 +114,7 @@ void SortRange(std::vector<Item>& items, size_t begin, size_t end) {
 void Visit(GameObject* g, Walk st) {
   if (!g->activeSelf() || g->IsDestroyed()) return;
   auto& s = S();
+  if (!s.preparing.empty() && std::find(s.preparing.begin(), s.preparing.end(), g) != s.preparing.end()) st.unseen = true;
   st.world = st.world * g->transform().LocalMatrix();
 
   DrawComponent* draws[12];
@@ -186,6 +193,8 @@ void Visit(GameObject* g, Walk st) {
     it.comp = draws[i];
     it.obj = g;
     it.culled = worldItem;
+    it.unseen = st.unseen;
+    s.unseenItems = s.unseenItems || st.unseen;
     it.ctx.toPixel = toPixel;
     it.ctx.worldToPixel = st.map;
     it.ctx.alpha = st.alpha;
@@ -247,6 +256,8 @@ void DrawList::Build() {
   s.seq = 0;
   s.worldBatch = -1;
   s.screenH = App::ScreenHeight();
+  s.unseenItems = false;
+  std::erase_if(s.preparing, [](const Ref<GameObject>& g) { return !g; });
   Walk root;
   for (auto& r : World::Roots()) Visit(r.get(), root);
   for (size_t i = 0; i < s.used; ++i) SortRange(s.batches[i].items, 0, s.batches[i].items.size());
@@ -283,24 +294,34 @@ uint64_t Signature() {
   auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
   mix(static_cast<uint64_t>(Renderer::Width()) << 32 | static_cast<uint32_t>(Renderer::Height()));
   for (int bi : s.order)
-    for (const Item& it : s.batches[bi].items) mix(reinterpret_cast<uintptr_t>(it.comp));
+    for (const Item& it : s.batches[bi].items)
+      if (!it.unseen) mix(reinterpret_cast<uintptr_t>(it.comp));
   return h;
 }
 
-void DrawItems() {
+// The items in sight, or (`unseen`) those of the subtrees being prepared.
+void DrawItems(bool unseen = false) {
   auto& s = S();
   const PixelRect screen{0, 0, static_cast<float>(Renderer::Width()), static_cast<float>(Renderer::Height())};
   for (int bi : s.order) {
     Batch& b = s.batches[bi];
     if (b.culled) continue;
     for (auto& it : b.items) {
-      if (it.ctx.alpha <= 0.001f || it.culled) continue;
+      if (it.culled || it.unseen != unseen) continue;
+      // Out of sight, what is faded out now (a curtain before it closes) is made all the same.
+      if (it.ctx.alpha <= 0.001f && !unseen) continue;
       if (!it.bounds.Overlaps(screen)) continue;
       if (it.ctx.clipped) {
         if (it.ctx.clip.Empty() || !it.bounds.Overlaps(it.ctx.clip)) continue;
         Renderer::SetClip(&it.ctx.clip);
       } else {
         Renderer::SetClip(nullptr);
+      }
+      if (unseen) {
+        DrawContext opaque = it.ctx;
+        opaque.alpha = 1;
+        it.comp->Draw(opaque);
+        continue;
       }
       it.comp->Draw(it.ctx);
     }
@@ -320,6 +341,35 @@ void DrawList::Draw() {
     Renderer::EndPrepass();
   }
   DrawItems();
+  // Screens built out of sight get their pictures made with what is left of the frame.
+  if (S().unseenItems) {
+    Renderer::BeginPrepass();
+    DrawItems(true);
+    S().unseenReady = Renderer::EndPrepassAhead();
+  } else {
+    S().unseenReady = true;
+  }
+}
+
+void DrawList::Prepare(GameObject* root) {
+  auto& s = S();
+  if (root && std::find(s.preparing.begin(), s.preparing.end(), root) == s.preparing.end()) {
+    s.preparing.emplace_back(root);
+    s.unseenReady = false;
+  }
+}
+
+void DrawList::EndPrepare(GameObject* root) {
+  std::erase_if(S().preparing, [root](const Ref<GameObject>& g) { return !g || g == root; });
+}
+
+bool DrawList::Prepared() { return S().unseenReady; }
+
+bool DrawList::OutOfSight(const GameObject* g) {
+  const auto& preparing = S().preparing;
+  for (const GameObject* p = g; p && !preparing.empty(); p = p->parent())
+    if (std::find(preparing.begin(), preparing.end(), p) != preparing.end()) return true;
+  return false;
 }
 
 void DrawList::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& out, const GameObject* ignore) {
@@ -330,7 +380,7 @@ void DrawList::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& out, con
     Batch& b = s.batches[s.order[oi]];
     for (size_t i = b.items.size(); i-- > 0;) {
       Item& it = b.items[i];
-      if (!it.raycastable) continue;
+      if (!it.raycastable || it.unseen) continue;
       if (it.ctx.clipped && !it.ctx.clip.Contains(px)) continue;
       if (it.ctx.holed && it.ctx.hole.Contains(px)) continue;
       auto* gr = static_cast<Graphic*>(it.comp);
@@ -357,7 +407,7 @@ bool DrawList::Draws(const GameObject* g) {
     const Batch& b = s.batches[bi];
     if (b.culled) continue;
     for (const Item& it : b.items) {
-      if (it.culled || it.ctx.alpha <= 0.001f || !it.bounds.Overlaps(screen)) continue;
+      if (it.culled || it.unseen || it.ctx.alpha <= 0.001f || !it.bounds.Overlaps(screen)) continue;
       if (it.ctx.clipped && (it.ctx.clip.Empty() || !it.bounds.Overlaps(it.ctx.clip))) continue;
       if (it.comp->drawKind() == DrawKind::Graphic) {
         auto* gr = static_cast<Graphic*>(it.comp);
@@ -372,6 +422,8 @@ bool DrawList::Draws(const GameObject* g) {
 
 void DrawList::Clear() {
   auto& s = S();
+  s.preparing.clear();
+  s.unseenReady = true;
   s.batches.clear();
   s.used = 0;
   s.order.clear();

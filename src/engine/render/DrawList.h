@@ -30,6 +30,16 @@ class DrawList {
   // the screen and not wholly clipped away by masks.
   static bool Draws(const GameObject* g);
   static void Clear();
+  // Builds a shown subtree out of sight (a screen under the cover of another): it is walked but
+  // neither drawn nor hit, and the pictures it lacks are made with what is left of each frame,
+  // a large one a strip at a time, so it opens without a long frame. EndPrepare draws it again;
+  // what is still missing then is made before that frame shows.
+  static void Prepare(GameObject* root);
+  static void EndPrepare(GameObject* root);
+  // Whether every picture of the subtrees being prepared was made, as of the last drawn frame.
+  static bool Prepared();
+  // Whether `g` is in a subtree being prepared.
+  static bool OutOfSight(const GameObject* g);
   static size_t ItemCount();
   // The background colour of the frame (the first clearing camera's).
   static Color ClearColor();

@@ -108,6 +108,20 @@ struct State {
   bool imgInit = false;
   bool prepass = false;
   std::vector<RasterRequest> requests;
+  // A large picture made ahead a strip at a time (EndPrepassAhead): the rows made so far.
+  struct Strips {
+    SpriteRecord* rec = nullptr;
+    int w = 0, h = 0;          // the request
+    int fullW = 0, fullH = 0;  // its rasterisation
+    int rows = 0;
+    double secondsPerRow = 0;
+    SDL_Surface* surface = nullptr;
+  } strips;
+  Uint64 frameBegun = 0;
+  double aheadFrameSeconds = Renderer::kAheadFrameSeconds;
+  // A stretched copy on its way to being blended (BlendCopy), kept while frames use it.
+  SDL_Surface* stretched = nullptr;
+  int64_t stretchedFrame = 0;
 };
 State& S() {
   static State s;
@@ -126,12 +140,21 @@ void FreeSpriteTextures() {
   s.white = nullptr;
 }
 
+void DropStrips() {
+  auto& s = S();
+  if (s.strips.surface) SDL_FreeSurface(s.strips.surface);
+  s.strips = {};
+}
+
 void DropTarget() {
   auto& s = S();
+  DropStrips();
   s.verts.clear();
   s.indices.clear();
   s.batchTexture = nullptr;
   FreeSpriteTextures();
+  if (s.stretched) SDL_FreeSurface(s.stretched);
+  s.stretched = nullptr;
   if (s.ownRenderer && s.renderer) SDL_DestroyRenderer(s.renderer);
   if (s.surface) SDL_FreeSurface(s.surface);
   s.renderer = nullptr;
@@ -165,8 +188,27 @@ void BlendFor(SDL_Texture* texture, uint8_t a) {
   if (IsOpaque(texture)) SDL_SetTextureBlendMode(texture, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
+// On our own off-screen surface, textures stay readable (a streaming texture of the software
+// renderer is its pixels), so tinted and translucent copies can be blended by BlendCopy below.
+SDL_Texture* MakeReadableTexture(SDL_Surface* surface) {
+  // The format SDL would pick: the surface's own for the two it holds pictures in.
+  Uint32 format = surface->format->format;
+  if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_ABGR8888) {
+    SDL_Texture* probe = SDL_CreateTextureFromSurface(S().renderer, surface);
+    if (!probe) return nullptr;
+    SDL_QueryTexture(probe, &format, nullptr, nullptr, nullptr);
+    SDL_DestroyTexture(probe);
+  }
+  SDL_Surface* converted = surface->format->format == format ? surface : SDL_ConvertSurfaceFormat(surface, format, 0);
+  if (!converted) return nullptr;
+  SDL_Texture* t = SDL_CreateTexture(S().renderer, format, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+  if (t) SDL_UpdateTexture(t, nullptr, converted->pixels, converted->pitch);
+  if (converted != surface) SDL_FreeSurface(converted);
+  return t;
+}
+
 SDL_Texture* MakeTexture(SDL_Surface* surface) {
-  SDL_Texture* t = SDL_CreateTextureFromSurface(S().renderer, surface);
+  SDL_Texture* t = S().ownRenderer ? MakeReadableTexture(surface) : SDL_CreateTextureFromSurface(S().renderer, surface);
   if (!t) {
     Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
     return nullptr;
@@ -174,6 +216,123 @@ SDL_Texture* MakeTexture(SDL_Surface* surface) {
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   return t;
+}
+
+// x / 255 for 0 <= x <= 65025, without a division; Div255x2 does it for two such values at
+// once, in the low and high halves of a word.
+inline uint32_t Div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+inline uint32_t Div255x2(uint32_t x) { return ((x + 0x00010001u + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu; }
+
+// Blends w x h pixels of `src` (32-bit, alpha in the top byte; red in the third byte, or in the
+// first when `redLow`) onto the target surface at (x, y), tinted by (r, g, b) at alpha a. The
+// same arithmetic as SDL's generic blitter, so the pixels come out exactly as SDL draws them,
+// several times faster: SDL takes that generic path for every tinted or translucent copy.
+void BlendOnto(SDL_Surface* target, int x, int y, const uint8_t* src, int srcPitch, int w, int h, bool redLow, uint8_t r,
+               uint8_t g, uint8_t b, uint8_t a) {
+  const bool tinted = r != 255 || g != 255 || b != 255;
+  for (int row = 0; row < h; ++row) {
+    const auto* in = reinterpret_cast<const uint32_t*>(src + row * srcPitch);
+    auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + (y + row) * target->pitch) + x;
+    for (int i = 0; i < w; ++i) {
+      const uint32_t p = in[i];
+      const uint32_t sa = Div255((p >> 24) * a);
+      if (sa == 0) continue;  // leaves the target as it is
+      // Red in the high half, blue in the low one, as the target holds them.
+      uint32_t rb = redLow ? ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu) : p & 0x00FF00FFu, sg = (p >> 8) & 0xFFu;
+      if (tinted) {
+        rb = Div255((rb >> 16) * r) << 16 | Div255((rb & 0xFFu) * b);
+        sg = Div255(sg * g);
+      }
+      if (sa == 255) {
+        out[i] = 0xFF000000u | rb | sg << 8;
+        continue;
+      }
+      rb = Div255x2(rb * sa);
+      sg = Div255(sg * sa);
+      const uint32_t d = out[i], ia = 255 - sa;
+      const uint32_t drb = Div255x2((d & 0x00FF00FFu) * ia), dag = Div255x2(((d >> 8) & 0x00FF00FFu) * ia);
+      out[i] = (rb + drb) | (((sa << 16 | sg) + dag) << 8);
+    }
+  }
+}
+
+// A copy of texels `src` of `texture` to `dst` on our own surface, blended by BlendOnto when
+// SDL would take its generic path: tinted or translucent, or scaled. A scaled one is first
+// stretched whole by SDL's own linear stretch, as SDL does, then cut to what shows. False
+// (nothing drawn) when SDL should draw it: a plain copy, or a scaled one the clip rectangle cuts.
+bool BlendCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+  auto& s = S();
+  if (!s.ownRenderer || !s.surface) return false;
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  Uint32 format = 0;
+  int tw = 0, th = 0;
+  SDL_GetTextureBlendMode(texture, &mode);
+  SDL_QueryTexture(texture, &format, nullptr, &tw, &th);
+  if (mode != SDL_BLENDMODE_BLEND || (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_ABGR8888)) return false;
+  // Whole pixels as the software renderer takes them (it truncates).
+  const SDL_Rect d{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+  const bool scaled = src.w != d.w || src.h != d.h, tinted = a < 255 || r < 255 || g < 255 || b < 255;
+  if (!scaled && !tinted) return false;
+  if (d.w <= 0 || d.h <= 0 || src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || src.x + src.w > tw || src.y + src.h > th)
+    return false;
+  const SDL_Rect target{0, 0, s.surface->w, s.surface->h};
+  SDL_Rect bound = target, shown;
+  if (s.clipOn) SDL_IntersectRect(&target, &s.clip, &bound);
+  auto inside = [](const SDL_Rect& in, const SDL_Rect& out) {
+    return in.x >= out.x && in.y >= out.y && in.x + in.w <= out.x + out.w && in.y + in.h <= out.y + out.h;
+  };
+  // SDL scales within the target by a path of its own when the clip rectangle cuts the copy.
+  if (scaled && inside(d, target) && !inside(d, bound)) return false;
+  if (!SDL_IntersectRect(&d, &bound, &shown)) return true;  // nothing of it shows
+  SDL_RenderFlush(s.renderer);                              // what is queued goes first
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+  const bool redLow = format == SDL_PIXELFORMAT_ABGR8888;
+  const auto* texels = static_cast<const uint8_t*>(pixels);
+  bool drawn = true;
+  if (!scaled) {
+    const uint8_t* from = texels + (src.y + shown.y - d.y) * pitch + (src.x + shown.x - d.x) * 4;
+    BlendOnto(s.surface, shown.x, shown.y, from, pitch, shown.w, shown.h, redLow, r, g, b, a);
+  } else {
+    if (s.stretched && (s.stretched->format->format != format || s.stretched->w < d.w || s.stretched->h < d.h)) {
+      SDL_FreeSurface(s.stretched);
+      s.stretched = nullptr;
+    }
+    // With room to grow, for a picture that swells a little every frame; one larger than the
+    // target (a window zooming in) is not kept.
+    const bool keep = static_cast<int64_t>(d.w) * d.h <= static_cast<int64_t>(s.surface->w) * s.surface->h;
+    if (!s.stretched)
+      s.stretched = keep ? SDL_CreateRGBSurfaceWithFormat(0, d.w + d.w / 8, d.h + d.h / 8, 32, format)
+                         : SDL_CreateRGBSurfaceWithFormat(0, d.w, d.h, 32, format);
+    SDL_Surface* whole = s.stretched ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, tw, th, 32, pitch, format) : nullptr;
+    SDL_Rect from = src, to{0, 0, d.w, d.h};
+    drawn = whole && SDL_SoftStretchLinear(whole, &from, s.stretched, &to) == 0;
+    SDL_FreeSurface(whole);
+    if (drawn) {
+      s.stretchedFrame = s.frame;
+      const auto* stretched = static_cast<const uint8_t*>(s.stretched->pixels);
+      const int spitch = s.stretched->pitch;
+      if (tinted) {
+        BlendOnto(s.surface, shown.x, shown.y, stretched + (shown.y - d.y) * spitch + (shown.x - d.x) * 4, spitch, shown.w, shown.h,
+                  redLow, r, g, b, a);
+      } else {
+        // SDL's own blend for an untinted copy; the renderer's clip rectangle stays as it was.
+        SDL_Rect clip, at = d;
+        SDL_GetClipRect(s.surface, &clip);
+        SDL_SetClipRect(s.surface, &bound);
+        SDL_SetSurfaceBlendMode(s.stretched, SDL_BLENDMODE_BLEND);
+        SDL_BlitSurface(s.stretched, &to, s.surface, &at);
+        SDL_SetClipRect(s.surface, &clip);
+      }
+    }
+    if (!keep && s.stretched) {
+      SDL_FreeSurface(s.stretched);
+      s.stretched = nullptr;
+    }
+  }
+  SDL_UnlockTexture(texture);
+  return drawn;
 }
 
 // Percentages other than gradient stops are of the viewport, which a part changes.
@@ -260,15 +419,18 @@ void FreeTexture(SizedTexture& t) {
 }
 
 // Frees the pictures of screens that are gone (their sprites unheld), not drawn since `keepFrom`.
-void FreeUnheld(int64_t keepFrom) {
+// How many it freed.
+size_t FreeUnheld(int64_t keepFrom) {
+  size_t freed = 0;
   for (auto& [path, rec] : S().sprites) {
     if (rec.sizes.empty() || !Unheld(rec)) continue;
-    std::erase_if(rec.sizes, [&](SizedTexture& t) {
+    freed += std::erase_if(rec.sizes, [&](SizedTexture& t) {
       if (t.lastFrame >= keepFrom) return false;
       FreeTexture(t);
       return true;
     });
   }
+  return freed;
 }
 
 // Frees the least recently drawn rasterisations until the cache holds at most `limit` bytes,
@@ -329,7 +491,9 @@ SpriteImage AddTexture(SpriteRecord& rec, int w, int h, const Part& part, SDL_Su
     return true;
   });
   FreeUnheld(s.frame);
-  TrimTextures(s.budget > t.bytes() ? s.budget - t.bytes() : 0, s.frame);
+  // Pictures of the frame before are spared too: a screen being prepared out of sight touches
+  // its pictures only after the frame's own are made.
+  TrimTextures(s.budget > t.bytes() ? s.budget - t.bytes() : 0, s.frame - 1);
   s.textureBytes += t.bytes();
   s.stats.rasterised++;
   rec.sizes.push_back(t);
@@ -443,6 +607,18 @@ void Renderer::BeginFrame(Color clear) {
   auto& s = S();
   ++s.frame;
   s.stats = {};
+  s.frameBegun = SDL_GetPerformanceCounter();
+  // A screen destroyed in the frame before (the loading screen) gives its pictures back before
+  // the next screen's are made.
+  if (FreeUnheld(s.frame) > 0) {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+  }
+  if (s.stretched && s.stretchedFrame < s.frame - 1) {  // no stretched copy in the last frame
+    SDL_FreeSurface(s.stretched);
+    s.stretched = nullptr;
+  }
   if (!s.renderer) return;
   SDL_RenderSetClipRect(s.renderer, nullptr);
   s.clipOn = false;
@@ -589,7 +765,7 @@ void Renderer::DrawQuad(SDL_Texture* texture, const Vector2 p[4], const Vector2 
       SDL_SetTextureColorMod(texture, r, g, b);
       SDL_SetTextureAlphaMod(texture, a);
       BlendFor(texture, a);
-      SDL_RenderCopyF(s.renderer, texture, &src, &dst);
+      if (!BlendCopy(texture, src, dst, r, g, b, a)) SDL_RenderCopyF(s.renderer, texture, &src, &dst);
     }
     s.stats.drawCalls++;
     s.stats.triangles += 2;
@@ -794,6 +970,91 @@ void Renderer::EndPrepass() {
 #ifdef __GLIBC__
   malloc_trim(0);
 #endif
+}
+
+namespace {
+
+double SecondsSince(Uint64 counter) {
+  return static_cast<double>(SDL_GetPerformanceCounter() - counter) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// A strip of a large picture made ahead takes about kStripSeconds; pictures under
+// kMinStripTexels are made whole.
+constexpr double kStripSeconds = 0.005;
+constexpr int64_t kMinStripTexels = int64_t(512) * 512;
+
+// Makes `r` ahead, or (a large vector picture) strips of it until `seconds` have passed since
+// `start`; true once it is made.
+bool MakeAhead(const RasterRequest& r, Uint64 start, double seconds) {
+  auto& s = S();
+  auto& job = s.strips;
+  float scale = 1;
+  int fullW = 0, fullH = 0;
+  if (r.sprite->vector && r.rec->partable && r.part.Whole()) WholeRasterSize(r.rec->root, r.w, r.h, scale, fullW, fullH);
+  if (static_cast<int64_t>(fullW) * fullH < kMinStripTexels) {
+    MakePicture(*r.sprite, *r.rec, r.w, r.h, r.part);
+    return true;
+  }
+  if (job.rec != r.rec || job.w != r.w || job.h != r.h) {
+    DropStrips();
+    job.rec = r.rec;
+    job.w = r.w;
+    job.h = r.h;
+    job.fullW = fullW;
+    job.fullH = fullH;
+  }
+  do {
+    const int left = job.fullH - job.rows;
+    const int rows = job.secondsPerRow > 0 ? std::clamp(static_cast<int>(kStripSeconds / job.secondsPerRow), 8, left) : std::min(64, left);
+    const Uint64 begun = SDL_GetPerformanceCounter();
+    SDL_Surface* strip = Rasterise(*r.sprite, *r.rec, r.w, r.h, Part{0, job.rows, job.fullW, job.rows + rows});
+    if (strip && !job.surface) job.surface = SDL_CreateRGBSurfaceWithFormat(0, job.fullW, job.fullH, 32, strip->format->format);
+    if (!strip || strip->h <= 0 || strip->w != job.fullW || !job.surface) {
+      // Cannot be cut: made whole after all.
+      if (strip) SDL_FreeSurface(strip);
+      DropStrips();
+      MakePicture(*r.sprite, *r.rec, r.w, r.h, r.part);
+      return true;
+    }
+    SDL_SetSurfaceBlendMode(strip, SDL_BLENDMODE_NONE);
+    SDL_Rect at{0, job.rows, strip->w, std::min(strip->h, left)};
+    SDL_BlitSurface(strip, nullptr, job.surface, &at);
+    job.rows += std::min(strip->h, left);
+    job.secondsPerRow = SecondsSince(begun) / strip->h;
+    SDL_FreeSurface(strip);
+  } while (job.rows < job.fullH && SecondsSince(start) < seconds);
+  if (job.rows < job.fullH) return false;
+  SDL_Surface* whole = job.surface;
+  job.surface = nullptr;
+  DropStrips();
+  AddTexture(*r.rec, r.w, r.h, Part{}, whole);
+  return true;
+}
+
+}  // namespace
+
+void Renderer::SetAheadFrameSeconds(double seconds) { S().aheadFrameSeconds = seconds; }
+
+bool Renderer::EndPrepassAhead() {
+  auto& s = S();
+  s.prepass = false;
+  const Uint64 start = SDL_GetPerformanceCounter();
+  const double seconds = s.aheadFrameSeconds - SecondsSince(s.frameBegun);
+  // The picture under way goes first; one the frame no longer asks for is dropped.
+  auto underWay = std::find_if(s.requests.begin(), s.requests.end(), [&](const RasterRequest& r) {
+    return r.rec == s.strips.rec && r.w == s.strips.w && r.h == s.strips.h && r.part.Whole();
+  });
+  if (underWay == s.requests.end()) DropStrips();
+  else std::rotate(s.requests.begin(), underWay, underWay + 1);
+  size_t made = 0;
+  // At least one step a frame, however slow the frame.
+  while (made < s.requests.size() && (made == 0 || SecondsSince(start) < seconds) && MakeAhead(s.requests[made], start, seconds)) ++made;
+  const bool all = made == s.requests.size();
+  s.requests.clear();
+#ifdef __GLIBC__
+  if (made > 0) malloc_trim(0);
+#endif
+  return all;
 }
 
 SDL_Texture* Renderer::CreateTexture(SDL_Surface* surface) {

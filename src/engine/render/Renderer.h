@@ -104,6 +104,13 @@ class Renderer {
   // one rasterised surface at a time.
   static void BeginPrepass();
   static void EndPrepass();
+  // Ends a prepass of pictures wanted ahead of being seen: makes them with what is left of the
+  // frame (at least one step), a large vector picture a strip at a time over several frames.
+  // True when none is missing any more.
+  static bool EndPrepassAhead();
+  // How long after its beginning a frame that makes pictures ahead should end.
+  static constexpr double kAheadFrameSeconds = 0.025;
+  static void SetAheadFrameSeconds(double seconds);
   // A phone's share of memory for pictures: a few screens' worth at 1080 x 2340.
   static constexpr size_t kDefaultTextureBudget = size_t(64) << 20;
   static constexpr int kMaxRasterSize = 4096;
