@@ -17,6 +17,7 @@ void UIGuide::Awake() {
   bind(cutout, "cutout");
   bind(cutoutImage, "window");
   bind(cutoutRim, "rim");
+  bind(cutoutGlow, "glow");
   bind(background, "background");
   bind(buttonHandle, "buttonHandle");
   bind(buttonObject, "buttonObject");
@@ -28,12 +29,9 @@ void UIGuide::SetTouchPoint(engine::Vector3 position, engine::Vector2 size, floa
                             std::function<void()> click) {
   onClick = std::move(click);
   if (cutout) cutout->transform().sizeDelta = size;
-  if (engine::Image* image = cutoutImage.get()) {
-    // Its node, so that the window's glow goes with it.
-    image->gameObject()->SetActive(focus);
-    image->pixelsPerUnitMultiplier = ppu;
-  }
-  if (engine::Image* rim = cutoutRim.get()) rim->pixelsPerUnitMultiplier = ppu;
+  // Its node, so that the window's glow goes with it.
+  if (engine::Image* image = cutoutImage.get()) image->gameObject()->SetActive(focus);
+  ppu_ = ppu;
   if (buttonObject) buttonObject->SetActive(false);
   UILayer::Show();
   if (focus_.id) StopRoutine(focus_);
@@ -56,6 +54,7 @@ engine::Routine UIGuide::Focus(engine::Vector3 position, std::function<void()> o
     back.SetPosition({0, 0, back.position().z});
   }
   window.localScale = {kZoomFrom, kZoomFrom, 1};
+  ZoomPictures(kZoomFrom);
   float elapsed = 0;
   while (true) {
     co_await engine::NextFrame();
@@ -65,8 +64,18 @@ engine::Routine UIGuide::Focus(engine::Vector3 position, std::function<void()> o
     float a = std::clamp(2 * elapsed, 0.0f, 1.0f);
     engine::Vector3 s = window.localScale;
     window.localScale = {s.x + (1 - s.x) * a, s.y + (1 - s.y) * a, 1};
+    ZoomPictures(window.localScale.x);
   }
+  ZoomPictures(1);  // settled: the step's own corners
   onEnd();
+}
+
+// The window's edges keep their on-screen width while it zooms in: its pictures are then made
+// once at their settled size instead of at up to ten times it (a screen-sized raster each frame).
+void UIGuide::ZoomPictures(float zoom) {
+  if (engine::Image* image = cutoutImage.get()) image->pixelsPerUnitMultiplier = ppu_ * zoom;
+  if (engine::Image* rim = cutoutRim.get()) rim->pixelsPerUnitMultiplier = ppu_ * zoom;
+  if (engine::Image* glow = cutoutGlow.get()) glow->pixelsPerUnitMultiplier = zoom;
 }
 
 void UIGuide::OnButtonHandleClick() {

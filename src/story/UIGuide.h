@@ -28,6 +28,7 @@ class UIGuide : public UILayer {
   std::function<void()> onClick;                // the current step's action
   engine::Ref<engine::Image> cutoutImage;       // the window's frame and glow: only when focused
   engine::Ref<engine::Image> cutoutRim;         // rounds and softens the opening on every step
+  engine::Ref<engine::Image> cutoutGlow;        // the halo round the focused window
   engine::Ref<engine::GameObject> cutout;       // the focus window, placed and sized per step
   engine::Ref<engine::GameObject> background;   // the dim backdrop, cut open by the window
   engine::Ref<UIButton> buttonHandle;           // the tap target standing in for the control
@@ -54,7 +55,9 @@ class UIGuide : public UILayer {
 
  private:
   engine::Routine Focus(engine::Vector3 position, std::function<void()> onEnd);
+  void ZoomPictures(float zoom);
   engine::RoutineHandle focus_{};
+  float ppu_ = 1;  // the step's multiplier for the window pictures
 };
 
 }  // namespace pinnet
