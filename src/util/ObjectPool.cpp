@@ -46,9 +46,13 @@ Pool::Pool(PoolTemplate tmpl, std::string_view group) : template_(std::move(tmpl
 }
 
 GameObject* Pool::Spawn() {
+  // Instances destroyed from outside (the doll's pieces go with the doll) are forgotten here:
+  // each one left behind would hold its life token, and a long session spawns thousands.
+  auto gone = [](const Ref<GameObject>& r) { return !r; };
+  std::erase_if(active_, gone);
+  std::erase_if(inactive_, gone);
   GameObject* object = nullptr;
-  // Parked instances destroyed from outside are skipped.
-  while (!inactive_.empty() && !object) {
+  if (!inactive_.empty()) {
     object = inactive_.front().get();
     inactive_.pop_front();
   }

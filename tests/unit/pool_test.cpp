@@ -89,6 +89,31 @@ TEST_F(PoolTest, SpawnPlacesAtAWorldPositionAndKeepsItUnderTheParent) {
   EXPECT_NEAR(fx->transform().lossyScale().x, 2, 1e-4f);
 }
 
+TEST_F(PoolTest, InstancesDestroyedFromOutsideAreForgottenNotKeptForever) {
+  auto coin = Coin();
+  Pool* pool = ObjectPool::GetPool(coin);
+  // A screen that goes with its spawned pieces still in it, again and again.
+  for (int round = 0; round < 50; ++round) {
+    GameObject* screen = GameObject::Create("screen");
+    ObjectPool::Spawn(coin, screen);
+    ObjectPool::Spawn(coin, screen);
+    engine::Destroy(screen);
+    test::RunFrames(1);
+  }
+  ObjectPool::Spawn(coin);
+  EXPECT_EQ(pool->Active().size(), 1u);
+  // A parked instance destroyed from outside is neither kept nor handed out again.
+  GameObject* parked = ObjectPool::Spawn(coin);
+  ObjectPool::Despawn(parked);
+  engine::Destroy(parked);
+  test::RunFrames(1);
+  GameObject* fresh = ObjectPool::Spawn(coin);
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_TRUE(fresh->activeSelf());
+  EXPECT_EQ(pool->Active().size(), 2u);
+  EXPECT_TRUE(pool->Inactive().empty());
+}
+
 TEST_F(PoolTest, DestroyingAGroupDestroysItsPoolsAndHolder) {
   auto coin = Coin();
   GameObject* a = ObjectPool::Spawn(coin, "Fly");
