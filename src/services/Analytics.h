@@ -1,5 +1,5 @@
 #pragma once
-// Stand-in until the analytics issue brings the real facade over the analytics, attribution and
+// Stand-in until the game ships the real facade over the analytics, attribution and
 // social SDKs: every event is appended as one JSON line to events.jsonl in the data folder and
 // raised on onEvent.
 #include <cstdint>

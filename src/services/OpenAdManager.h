@@ -1,5 +1,5 @@
 #pragma once
-// Stand-in until the consent and app-open issue brings the real manager: no app-open ad is ever
+// Stand-in until the game asks for consent and shows app-open ads: no app-open ad is ever
 // ready, and a request to show one closes at once.
 #include "engine/Event.h"
 #include "engine/Routine.h"

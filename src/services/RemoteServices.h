@@ -1,5 +1,5 @@
 #pragma once
-// Stand-in until the remote-configuration issue brings the real service: nothing is fetched and
+// Stand-in until the game has a remote-configuration service: nothing is fetched and
 // the remote values keep their defaults.
 #include "engine/Routine.h"
 #include "util/Singleton.h"
