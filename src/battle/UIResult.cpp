@@ -350,8 +350,7 @@ void UIResult::Leave(std::function<void()> change) {
 void UIResult::HideBattleScreen() {
   // The runway stays shown beneath the result until the player leaves it (a result opened
   // without a show has none).
-  for (UILayer* layer : GameUI::ActiveLayers())
-    if (auto* battle = dynamic_cast<UIBattle*>(layer)) return battle->Hide();
+  if (UIBattle* battle = GameUI::Shown<UIBattle>()) battle->Hide();
 }
 
 void UIResult::ButtonHomeClick() {

@@ -108,9 +108,7 @@ namespace {
 // at that end.
 std::string SettingsCommand(const std::vector<std::string>& args) {
   if (args.size() != 4 || args[0] != "switches") return "settings takes switches MUSIC SOUND VIBRATION, each on or off";
-  UIPopupSettings* popup = nullptr;
-  for (UILayer* layer : GameUI::ActiveLayers())
-    if (auto* p = dynamic_cast<UIPopupSettings*>(layer)) popup = p;
+  UIPopupSettings* popup = GameUI::Shown<UIPopupSettings>();
   if (!popup) return "the settings pop-up is not open";
   struct Row {
     const char* name;

@@ -127,8 +127,7 @@ void GameFlow::ShowDailyReward() {
 void GameFlow::ShowFreeCoinReward(int32_t quantity) {
   UIHome* home = GameUI::Get<UIHome>();
   engine::Vector3 to = home ? home->CoinCollectPosition() : engine::Vector3{};
-  for (UILayer* layer : GameUI::ActiveLayers())
-    if (auto* dressUp = dynamic_cast<UIDressUp*>(layer)) to = dressUp->CoinCollectPosition();
+  if (UIDressUp* dressUp = GameUI::Shown<UIDressUp>()) to = dressUp->CoinCollectPosition();
   if (UIRewardReceived* reward = GameUI::Get<UIRewardReceived>()) reward->Show({RewardData(Currencies::Coin, quantity, to)});
 }
 

@@ -157,8 +157,7 @@ void UIPopupDailyReward::Hide() {
   if (!IsActive()) return;
   if (guideHand) guideHand->gameObject()->SetActive(false);
   // The home screen's button goes once the seventh day is taken.
-  for (UILayer* layer : GameUI::ActiveLayers())
-    if (auto* home = dynamic_cast<UIHome*>(layer)) home->UpdateDailyRewardButton();
+  if (UIHome* home = GameUI::Shown<UIHome>()) home->UpdateDailyRewardButton();
   UILayer::Hide();
 }
 
@@ -169,9 +168,7 @@ namespace {
 // daily hand CARD|none: the tutorial hand shows on that day's card (1 to 7), or is not shown.
 std::string DailyCommand(const std::vector<std::string>& args) {
   if (args.size() != 2 || args[0] != "hand") return "daily takes hand CARD|none";
-  UIPopupDailyReward* popup = nullptr;
-  for (UILayer* layer : GameUI::ActiveLayers())
-    if (auto* p = dynamic_cast<UIPopupDailyReward*>(layer)) popup = p;
+  UIPopupDailyReward* popup = GameUI::Shown<UIPopupDailyReward>();
   if (!popup) return "the daily-reward pop-up is not shown";
   auto& host = engine::Scenario::GetHost();
   GuideHand* hand = popup->guideHand.get();

@@ -99,8 +99,7 @@ std::string CountdownCommand(const std::vector<std::string>& args) {
   if (!want) return "not a countdown HH:MM:SS: " + args[0];
   auto& host = engine::Scenario::GetHost();
   engine::GameObject* node = nullptr;
-  for (UILayer* layer : GameUI::ActiveLayers())
-    if (auto* popup = dynamic_cast<UIPopupFreeCoin*>(layer); popup && popup->textTime) node = popup->textTime->gameObject();
+  if (UIPopupFreeCoin* popup = GameUI::Shown<UIPopupFreeCoin>(); popup && popup->textTime) node = popup->textTime->gameObject();
   if (!node) node = engine::Scenario::FindPath("UIDressUp/context/layoutDressUp/buttonFreeCoin/cooldown/textTime");
   if (!node || (host.visible && !host.visible(node))) return "no countdown is shown";
   std::optional<std::string> shown = host.text ? host.text(node) : std::nullopt;

@@ -59,6 +59,13 @@ class GameUI {
   }
   // The top of the stack, or none.
   static UILayer* Get();
+  // The shown instance of T, or none; unlike Get<T>() it never builds one.
+  template <class T>
+  static T* Shown() {
+    for (UILayer* layer : ActiveLayers())
+      if (T* t = dynamic_cast<T*>(layer)) return t;
+    return nullptr;
+  }
 
   static void Register(UILayer* element);
   static void Unregister(UILayer* element);
