@@ -125,9 +125,8 @@ void GameFlow::ShowDailyReward() {
 // the coin counter the player sees, which climbs as they land: the dress-up screen's while it is
 // up (it carries the free-coin button), else the home screen's.
 void GameFlow::ShowFreeCoinReward(int32_t quantity) {
-  UIHome* home = GameUI::Get<UIHome>();
-  engine::Vector3 to = home ? home->CoinCollectPosition() : engine::Vector3{};
-  if (UIDressUp* dressUp = GameUI::Shown<UIDressUp>()) to = dressUp->CoinCollectPosition();
+  UIDressUp* dressUp = GameUI::Shown<UIDressUp>();
+  engine::Vector3 to = dressUp ? dressUp->CoinCollectPosition() : GameUI::Get<UIHome>()->CoinCollectPosition();
   if (UIRewardReceived* reward = GameUI::Get<UIRewardReceived>()) reward->Show({RewardData(Currencies::Coin, quantity, to)});
 }
 

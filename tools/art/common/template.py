@@ -1,5 +1,6 @@
 """Template nodes (the JSON node trees of docs/content.md) for the generators that write screens:
-a node, its rectangle and an image component, in the key order the committed templates have."""
+a node, its rectangle, an image and a text component, in the key order the committed templates
+have."""
 
 
 def rect(anchor="center", pos=(0, 0), size=(0, 0), pivot=(0.5, 0.5), **extra):
@@ -30,5 +31,18 @@ def image(sprite=None, color=None, raycast=False, **extra):
     if color:
         c["color"] = color
     c["raycastTarget"] = raycast
+    c.update(extra)
+    return c
+
+
+def text(value, size, color, align="center", outline=None, best_fit=None, wrap=False, font="Bold", kind="Text", **extra):
+    """A text component; `best_fit` (smallest, largest) lets it shrink to fit, `outline` is
+    (colour, width), `kind` a component that is a text (UITextNumber)."""
+    c = {"type": kind, "text": value, "font": font, "fontSize": size, "alignment": align, "color": color,
+         "wrap": wrap, "raycastTarget": False}
+    if best_fit:
+        c["bestFit"] = list(best_fit)
+    if outline:
+        c["outline"] = {"color": outline[0], "width": outline[1]}
     c.update(extra)
     return c

@@ -33,6 +33,7 @@ from common import output  # noqa: E402
 from common.colour import GOLD, PLUM, WHITE, dark, light  # noqa: E402
 from common.path import Path, band, circle, ellipse, rounded_poly, rrect, sparkle  # noqa: E402
 from common.svg import Document  # noqa: E402
+from common import template  # noqa: E402
 from common.template import image, node, rect  # noqa: E402
 from icons import coin_parts  # noqa: E402
 from sticker import Sticker, fill, gloss_arc, stroke  # noqa: E402
@@ -139,14 +140,8 @@ GAP = 10
 ITEM = (80, 100)    # one reward on a card
 
 
-def text(value, size, color=TEXT, align="center", outline=None, best_fit=None, wrap=False):
-    c = {"type": "Text", "text": value, "font": "Bold", "fontSize": size, "alignment": align, "color": color,
-         "wrap": wrap, "raycastTarget": False}
-    if best_fit:
-        c["bestFit"] = list(best_fit)
-    if outline:
-        c["outline"] = {"color": outline[0], "width": outline[1]}
-    return c
+def text(value, size, color=TEXT, **extra):
+    return template.text(value, size, color, **extra)
 
 
 def close_button():

@@ -24,6 +24,7 @@ sys.path.insert(1, os.path.dirname(HERE))
 
 import art  # noqa: E402
 from common import output  # noqa: E402
+from common import template  # noqa: E402
 from common.template import image, node, rect  # noqa: E402
 
 PLUM = "#4A2C5E"
@@ -40,13 +41,8 @@ LABEL_SIZE = 28
 
 # ---------------------------------------------------------------- node helpers
 
-def text(value, size, color=PLUM, font="Bold", align="center", outline=None, **extra):
-    c = {"type": "Text", "text": value, "font": font, "fontSize": size, "alignment": align, "color": color,
-         "wrap": False, "raycastTarget": False}
-    if outline:
-        c["outline"] = {"color": outline[0], "width": outline[1]}
-    c.update(extra)
-    return c
+def text(value, size, color=PLUM, **extra):
+    return template.text(value, size, color, **extra)
 
 
 BUTTON_TYPE = "UIButton"

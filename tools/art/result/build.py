@@ -31,6 +31,7 @@ from common import output  # noqa: E402
 from common.colour import BUTTER, GOLD, LAVENDER, MINT, PLUM, ROSE, SKY, VIOLET, WHITE, dark, light  # noqa: E402
 from common.path import Path, band, circle, ellipse, rrect, sparkle, star  # noqa: E402
 from common.svg import Document  # noqa: E402
+from common import template  # noqa: E402
 from common.template import image, node, rect  # noqa: E402
 from sticker import Sticker, fill, stroke  # noqa: E402
 
@@ -140,15 +141,8 @@ DOLL_TOP, DOLL_BOTTOM = 330, 330
 BROWN_TEXT = "#6B4310"
 
 
-def text(value, size, color=PLUM, align="center", outline=None, best_fit=None, kind="Text", **extra):
-    c = {"type": kind, "text": value, "font": "Bold", "fontSize": size, "alignment": align, "color": color,
-         "wrap": False, "raycastTarget": False}
-    if best_fit:
-        c["bestFit"] = list(best_fit)
-    if outline:
-        c["outline"] = {"color": outline[0], "width": outline[1]}
-    c.update(extra)
-    return c
+def text(value, size, color=PLUM, **extra):
+    return template.text(value, size, color, **extra)
 
 
 def tap_area():

@@ -25,7 +25,7 @@ sys.path.insert(1, os.path.dirname(HERE))
 
 import art  # noqa: E402
 from common import output  # noqa: E402
-from common.template import image, node, rect  # noqa: E402
+from common.template import image, node, rect, text  # noqa: E402
 
 PLUM = "#4A2C5E"
 WHITE = "#FFFFFF"
@@ -51,16 +51,6 @@ COUNT_TIME = 0.6                       # one counter step
 CONFETTI = ["art/ui/confetti_rect", "art/ui/confetti_circle", "art/ui/confetti_heart", "art/ui/confetti_star",
             "art/ui/confetti_ribbon", "art/ui/confetti_triangle"]
 FACES = ["face_love", "face_wow", "face_stars", "face_cry"]
-
-
-def text(value, size, color, best=None, outline=None, align="center"):
-    c = {"type": "Text", "text": value, "font": "Bold", "fontSize": size, "alignment": align, "color": color,
-         "wrap": False, "raycastTarget": False}
-    if best:
-        c["bestFit"] = list(best)
-    if outline:
-        c["outline"] = {"color": outline[0], "width": outline[1]}
-    return c
 
 
 def sparkles(name, active=True):
@@ -96,14 +86,14 @@ def side(name, sign):
                  [image("art/ui/counter_pill", imageType="sliced")], [
         node("heart", rect("left", (44, 2), (76, 76)), [image("art/ui/icon_heart", preserveAspect=True)]),
         node("text%sScore" % cap, rect("stretch", (0, 0), (0, 0), offsetMin=[84, 6], offsetMax=[-20, -2]),
-             [dict(text("0", 60, PLUM, best=(40, 60), outline=(WHITE, 4)), type="UITextNumber",
+             [dict(text("0", 60, PLUM, best_fit=(40, 60), outline=(WHITE, 4)), type="UITextNumber",
                    updateDuration=COUNT_TIME)]),
     ])
     plate = node("namePlate", rect("top", (sign * (PLATE_W / 2 + 10), PLATE_Y), (PLATE_W, PLATE_H)), None, [
         node("pill", rect("right", (0, 0), (PLATE_W - 40, 84), (1, 0.5)),
              [image("art/ui/counter_pill", imageType="sliced", color=colours["plate"])], [
             node("text%sName" % cap, rect("stretch", (0, 0), (0, 0), offsetMin=[78, 6], offsetMax=[-18, -4]),
-                 [text("", 34, colours["name"], best=(MIN_TEXT, 34))]),
+                 [text("", 34, colours["name"], best_fit=(MIN_TEXT, 34))]),
         ]),
         node("avatarFrame", rect("left", (56, 0), (112, 112)), [image("art/ui/avatar_frame")], [
             node("avatar" + cap, rect("center", (0, 0), (100, 100)), [image(preserveAspect=True)]),
