@@ -18,7 +18,7 @@ struct Stop {
 };
 
 constexpr Stop kStops[] = {
-    {"loading", "frames 1"},
+    {"loading", "wait-until UILoading/context/scenery visible 4\nwait 0.6"},
     {"transition", "wait-until UITransition visible 4\nwait 0.6"},
     {"cutscene", "wait-until UICutscene/context visible 20\nwait-until UITransition hidden 10\nwait 0.6"},
     {"home_intro",

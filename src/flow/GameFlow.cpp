@@ -55,9 +55,9 @@ void GameFlow::OnDestroy() {
 
 // ---------------------------------------------------------------- start-up, top to bottom
 
-// 1. The loading screen runs the three service tasks in this order. From its second frame on,
-//    the screens that follow it are built beneath it, out of sight, so that each opens at once:
-//    the curtain first, then the first session's cutscene and the home screen.
+// 1. The loading screen runs the three service tasks in this order. Once its own pictures are
+//    made and it has entered, the screens that follow it are built beneath it, out of sight, so
+//    that each opens at once: the curtain first, then the first session's cutscene and home.
 void GameFlow::Start() {
   UILoading* loading = GameUI::Get<UILoading>();
   loading->AddTask(RemoteServices::Instance()->Initialize());
@@ -69,6 +69,10 @@ void GameFlow::Start() {
 
 engine::Routine GameFlow::PrepareScreens() {
   co_await engine::NextFrame();
+  co_await engine::Until([] {
+    UILoading* loading = GameUI::Shown<UILoading>();
+    return !loading || loading->Entered();
+  });
   if (UITransition* transition = GameUI::Get<UITransition>(); transition && !transition->IsShown()) transition->Prepare();
   co_await engine::Until([] { return UILayer::Prepared(); });
   if (GameManager::Instance()->gameData().statistics.userStatus == 0)

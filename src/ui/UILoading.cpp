@@ -4,9 +4,12 @@
 #include <cmath>
 #include <string>
 
+#include "engine/App.h"
 #include "engine/Log.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Graphic.h"
 #include "ui/ControlBinder.h"
 
@@ -17,6 +20,10 @@ void UILoading::Deserialize(engine::PropertyReader& props) {
     props.Fail("referenceSpeed", "must be above 0; 1 is used");
     referenceSpeed = 1;
   }
+  if (props.Read("backdropSeconds", backdropSeconds) && !(backdropSeconds >= 0)) {
+    props.Fail("backdropSeconds", "must be 0 or more; 0.75 is used");
+    backdropSeconds = 0.75f;
+  }
 }
 
 void UILoading::Awake() {
@@ -25,6 +32,13 @@ void UILoading::Awake() {
   // The transition's curtain shows no progress.
   bind.Optional(progressBar, "progressBar");
   bind.Optional(textProcess, "textProcess");
+  bind.Optional(scenery, "scenery");
+  if (engine::GameObject* c = context.get()) animator = c->GetComponent<engine::Animator>();
+}
+
+void UILoading::OnDestroy() {
+  if (engine::GameObject* node = scenery.get()) engine::DrawList::EndPrepare(node);
+  UILayer::OnDestroy();
 }
 
 UILoading* UILoading::AddTask(engine::Routine task) {
@@ -43,6 +57,26 @@ void UILoading::Run(std::function<void()> loaded) {
   process_ = 0;
   ShowProcess(0);
   routine_ = StartRoutine(Loading(std::move(loaded)));
+  if (scenery) {
+    entered_ = false;
+    StartRoutine(Entrance());
+  }
+}
+
+engine::Routine UILoading::Entrance() {
+  // The first frame draws only the backdrop, so it comes at once on a cold start.
+  co_await engine::NextFrame();
+  if (engine::GameObject* node = scenery.get()) engine::DrawList::Prepare(node);
+  // Without drawing (a quick scenario run) nothing is made ahead: no use waiting.
+  const float until = engine::Time::unscaledTime + (engine::App::Options().noDraw ? 0 : backdropSeconds);
+  co_await engine::Until([until] { return engine::DrawList::Prepared() || engine::Time::unscaledTime >= until; });
+  Enter();
+}
+
+void UILoading::Enter() {
+  if (engine::GameObject* node = scenery.get()) engine::DrawList::EndPrepare(node);
+  entered_ = true;
+  if (engine::Animator* a = animator.get()) a->Play(kShowState);
 }
 
 engine::Routine UILoading::OnBeginLoad() { co_await engine::NextFrame(); }

@@ -3,6 +3,9 @@
 // caller back. The bar moves at a steady speed to the next mark (1/N, 2/N, ... 1 with N tasks)
 // after each task, on game time, so a full-screen ad that pauses the game holds it. The caller
 // hides the curtain; each run uses a fresh one.
+// The first frame of a run shows the backdrop and its label at once; the rest of the look (the
+// scenery) is made out of sight over the next frames and then enters with the "Show" state of
+// the content's animator, so a cold start shows something right away and nothing pops in.
 #include <functional>
 #include <vector>
 
@@ -10,6 +13,7 @@
 #include "ui/UILayer.h"
 
 namespace engine {
+class Animator;
 class Image;
 class Text;
 }  // namespace engine
@@ -26,6 +30,14 @@ class UILoading : public UILayer {
   engine::Ref<engine::Image> progressBar;
   // Shows the progress in per cent; may be absent.
   engine::Ref<engine::Text> textProcess;
+  // On the content node; may be absent.
+  engine::Ref<engine::Animator> animator;
+  // Everything but the backdrop and its label; may be absent (the transition's curtain).
+  engine::Ref<engine::GameObject> scenery;
+  // The longest the backdrop shows alone while the scenery's pictures are made (seconds of real
+  // time); past it the scenery enters all the same, what is missing made in that frame.
+  float backdropSeconds = 0.75f;
+  static constexpr const char* kShowState = "Show";
 
   int Order() const override { return 3; }
   bool UseManualHide() const override { return true; }
@@ -40,8 +52,11 @@ class UILoading : public UILayer {
   // bar is full.
   void Run(std::function<void()> loaded);
   bool IsRunning() const;
+  // Whether the scenery is in sight (true when there is none).
+  bool Entered() const { return entered_; }
 
   void Awake() override;
+  void OnDestroy() override;
   void Deserialize(engine::PropertyReader& props) override;
 
  protected:
@@ -53,8 +68,11 @@ class UILoading : public UILayer {
  private:
   engine::Routine Loading(std::function<void()> loaded);
   engine::Routine Filling(float amount);
+  engine::Routine Entrance();
+  void Enter();
   void ShowProcess(float shown);
   float process_ = 0;
+  bool entered_ = true;
   engine::RoutineHandle routine_{};
 };
 

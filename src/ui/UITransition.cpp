@@ -15,11 +15,6 @@ namespace {
 }();
 }  // namespace
 
-void UITransition::Awake() {
-  UILoading::Awake();
-  if (engine::GameObject* c = context.get()) animator = c->GetComponent<engine::Animator>();
-}
-
 engine::Routine UITransition::OnBeginLoad() {
   if (AudioManager* audio = AudioManager::Existing()) audio->StopMusic();
   co_await engine::Seconds(kCoverSeconds);

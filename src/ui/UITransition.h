@@ -5,10 +5,6 @@
 #include "engine/Event.h"
 #include "ui/UILoading.h"
 
-namespace engine {
-class Animator;
-}
-
 namespace pinnet {
 
 class UITransition : public UILoading {
@@ -19,10 +15,6 @@ class UITransition : public UILoading {
 
   // Every time the curtains have closed, before the caller swaps screens; for the whole run.
   static engine::Event<> onCovered;
-
-  engine::Ref<engine::Animator> animator;  // on the content node
-
-  void Awake() override;
 
  protected:
   engine::Routine OnBeginLoad() override;

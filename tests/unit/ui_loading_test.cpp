@@ -1,12 +1,16 @@
 // The loading curtain: tasks one after another behind a bar that moves at a steady speed on game
-// time to 1/N, 2/N ... 1; the callback; the transition's timing, music and curtain.
+// time to 1/N, 2/N ... 1; the callback; a first frame of the backdrop alone, the scenery entering
+// once made; the transition's timing, music and curtain.
 #include <gtest/gtest.h>
 
 #include "engine/Time.h"
 #include "engine/anim/Animator.h"
 #include "engine/World.h"
 #include "engine/audio/Audio.h"
+#include "engine/present/Presentation.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Graphic.h"
+#include "engine/render/Renderer.h"
 #include "ui/UILoading.h"
 #include "ui/UITransition.h"
 #include "ui_fixture.h"
@@ -114,6 +118,49 @@ TEST_F(LoadingTest, TasksAreNotTakenDuringARun) {
   EXPECT_TRUE(log.Contains("during its run"));
   FramesUntil([&] { return loading->Process() >= 1; });
   EXPECT_EQ(starts.size(), 1u);
+}
+
+TEST_F(LoadingTest, TheFirstFrameIsTheBackdropAloneThenTheSceneryEntersOnceMadeOrOnceTheWaitIsOver) {
+  struct Case {
+    const char* name;
+    bool drawing;
+    float backdropSeconds;
+    bool waitsForPictures;  // else it enters on the second frame
+  } cases[] = {{"drawn", true, 1000, true}, {"no wait", true, 0, false}, {"not drawn: nothing to wait for", false, 1000, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EnableDrawing(c.drawing);
+    UILoading* loading = GameUI::Get<UILoading>();
+    ASSERT_NE(loading->scenery.get(), nullptr);
+    ASSERT_NE(loading->animator.get(), nullptr);
+    engine::GameObject* backdrop = loading->context->Find("background");
+    engine::GameObject* logo = loading->scenery->Find("logo");
+    ASSERT_TRUE(backdrop && logo);
+    loading->backdropSeconds = c.backdropSeconds;
+    loading->Run(nullptr);
+    test::RunFrames(1);
+    EXPECT_FALSE(loading->Entered());
+    if (c.drawing) {
+      EXPECT_EQ(engine::Renderer::FrameStats().rasterised, 0) << "the first frame makes no picture";
+    }
+    EXPECT_TRUE(engine::IsShownOnScreen(backdrop));
+    EXPECT_FALSE(engine::IsShownOnScreen(logo));
+    test::RunFrames(1);
+    if (c.waitsForPictures) {
+      EXPECT_FALSE(loading->Entered()) << "the background alone takes frames to make";
+      ASSERT_GE(FramesUntil([&] { return loading->Entered(); }, 600), 0);
+      EXPECT_TRUE(engine::DrawList::Prepared());
+    } else {
+      EXPECT_TRUE(loading->Entered());
+    }
+    EXPECT_EQ(loading->animator->GetCurrentState(), UILoading::kShowState);
+    EXPECT_FALSE(engine::DrawList::OutOfSight(logo));
+    test::RunFrames(30);
+    EXPECT_TRUE(engine::IsShownOnScreen(logo));
+    loading->Hide();
+    test::RunFrames(1);
+  }
+  EnableDrawing(false);
 }
 
 TEST_F(LoadingTest, TheTransitionCoversSilencesTheMusicChangesScreensThenOpensAndGoes) {

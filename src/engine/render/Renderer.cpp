@@ -111,8 +111,9 @@ struct State {
   // A large picture made ahead a strip at a time (EndPrepassAhead): the rows made so far.
   struct Strips {
     SpriteRecord* rec = nullptr;
-    int w = 0, h = 0;          // the request
-    int fullW = 0, fullH = 0;  // its rasterisation
+    int w = 0, h = 0;  // the request
+    Part part;         // of the request: empty for the whole picture
+    Part area;         // the texels made, of the whole rasterisation
     int rows = 0;
     double secondsPerRow = 0;
     SDL_Surface* surface = nullptr;
@@ -988,28 +989,34 @@ constexpr int64_t kMinStripTexels = int64_t(512) * 512;
 bool MakeAhead(const RasterRequest& r, Uint64 start, double seconds) {
   auto& s = S();
   auto& job = s.strips;
-  float scale = 1;
-  int fullW = 0, fullH = 0;
-  if (r.sprite->vector && r.rec->partable && r.part.Whole()) WholeRasterSize(r.rec->root, r.w, r.h, scale, fullW, fullH);
-  if (static_cast<int64_t>(fullW) * fullH < kMinStripTexels) {
+  // The texels to make: all of the picture's rasterisation, or the part asked for (a large
+  // background overhanging the screen).
+  Part area = r.part;
+  if (area.Whole() && r.sprite->vector && r.rec->partable) {
+    float scale = 1;
+    WholeRasterSize(r.rec->root, r.w, r.h, scale, area.x1, area.y1);
+  }
+  const int areaW = area.x1 - area.x0, areaH = area.y1 - area.y0;
+  if (area.Whole() || static_cast<int64_t>(areaW) * areaH < kMinStripTexels) {
     MakePicture(*r.sprite, *r.rec, r.w, r.h, r.part);
     return true;
   }
-  if (job.rec != r.rec || job.w != r.w || job.h != r.h) {
+  if (job.rec != r.rec || job.w != r.w || job.h != r.h || !(job.part == r.part)) {
     DropStrips();
     job.rec = r.rec;
     job.w = r.w;
     job.h = r.h;
-    job.fullW = fullW;
-    job.fullH = fullH;
+    job.part = r.part;
+    job.area = area;
   }
   do {
-    const int left = job.fullH - job.rows;
+    const int left = areaH - job.rows;
     const int rows = job.secondsPerRow > 0 ? std::clamp(static_cast<int>(kStripSeconds / job.secondsPerRow), 8, left) : std::min(64, left);
     const Uint64 begun = SDL_GetPerformanceCounter();
-    SDL_Surface* strip = Rasterise(*r.sprite, *r.rec, r.w, r.h, Part{0, job.rows, job.fullW, job.rows + rows});
-    if (strip && !job.surface) job.surface = SDL_CreateRGBSurfaceWithFormat(0, job.fullW, job.fullH, 32, strip->format->format);
-    if (!strip || strip->h <= 0 || strip->w != job.fullW || !job.surface) {
+    const int y0 = area.y0 + job.rows;
+    SDL_Surface* strip = Rasterise(*r.sprite, *r.rec, r.w, r.h, Part{area.x0, y0, area.x1, y0 + rows});
+    if (strip && !job.surface) job.surface = SDL_CreateRGBSurfaceWithFormat(0, areaW, areaH, 32, strip->format->format);
+    if (!strip || strip->h <= 0 || strip->w != areaW || !job.surface) {
       // Cannot be cut: made whole after all.
       if (strip) SDL_FreeSurface(strip);
       DropStrips();
@@ -1022,12 +1029,12 @@ bool MakeAhead(const RasterRequest& r, Uint64 start, double seconds) {
     job.rows += std::min(strip->h, left);
     job.secondsPerRow = SecondsSince(begun) / strip->h;
     SDL_FreeSurface(strip);
-  } while (job.rows < job.fullH && SecondsSince(start) < seconds);
-  if (job.rows < job.fullH) return false;
-  SDL_Surface* whole = job.surface;
+  } while (job.rows < areaH && SecondsSince(start) < seconds);
+  if (job.rows < areaH) return false;
+  SDL_Surface* made = job.surface;
   job.surface = nullptr;
   DropStrips();
-  AddTexture(*r.rec, r.w, r.h, Part{}, whole);
+  AddTexture(*r.rec, r.w, r.h, r.part, made);
   return true;
 }
 
@@ -1042,7 +1049,7 @@ bool Renderer::EndPrepassAhead() {
   const double seconds = s.aheadFrameSeconds - SecondsSince(s.frameBegun);
   // The picture under way goes first; one the frame no longer asks for is dropped.
   auto underWay = std::find_if(s.requests.begin(), s.requests.end(), [&](const RasterRequest& r) {
-    return r.rec == s.strips.rec && r.w == s.strips.w && r.h == s.strips.h && r.part.Whole();
+    return r.rec == s.strips.rec && r.w == s.strips.w && r.h == s.strips.h && r.part == s.strips.part;
   });
   if (underWay == s.requests.end()) DropStrips();
   else std::rotate(s.requests.begin(), underWay, underWay + 1);
