@@ -56,8 +56,8 @@ void GameFlow::OnDestroy() {
 // ---------------------------------------------------------------- start-up, top to bottom
 
 // 1. The loading screen runs the three service tasks in this order. Once its own pictures are
-//    made and it has entered, the screens that follow it are built beneath it, out of sight, so
-//    that each opens at once: the curtain first, then the first session's cutscene and home.
+//    made and it has faded in, the screens that follow it are built beneath it, out of sight,
+//    so that each opens at once: the curtain first, then the first session's cutscene and home.
 void GameFlow::Start() {
   UILoading* loading = GameUI::Get<UILoading>();
   loading->AddTask(RemoteServices::Instance()->Initialize());

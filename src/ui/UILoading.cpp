@@ -9,6 +9,7 @@
 #include "engine/Template.h"
 #include "engine/Time.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphic.h"
 #include "ui/ControlBinder.h"
@@ -70,13 +71,14 @@ engine::Routine UILoading::Entrance() {
   // Without drawing (a quick scenario run) nothing is made ahead: no use waiting.
   const float until = engine::Time::unscaledTime + (engine::App::Options().noDraw ? 0 : backdropSeconds);
   co_await engine::Until([until] { return engine::DrawList::Prepared() || engine::Time::unscaledTime >= until; });
-  Enter();
-}
-
-void UILoading::Enter() {
   if (engine::GameObject* node = scenery.get()) engine::DrawList::EndPrepare(node);
-  entered_ = true;
   if (engine::Animator* a = animator.get()) a->Play(kShowState);
+  // While it fades in, its frames blend the whole scenery: work ahead waits until it is opaque.
+  co_await engine::Until([this] {
+    engine::CanvasGroup* group = scenery ? scenery->GetComponent<engine::CanvasGroup>() : nullptr;
+    return !group || group->alpha >= 1;
+  });
+  entered_ = true;
 }
 
 engine::Routine UILoading::OnBeginLoad() { co_await engine::NextFrame(); }

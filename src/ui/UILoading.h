@@ -52,7 +52,7 @@ class UILoading : public UILayer {
   // bar is full.
   void Run(std::function<void()> loaded);
   bool IsRunning() const;
-  // Whether the scenery is in sight (true when there is none).
+  // Whether the scenery is in sight and faded in (true when there is none).
   bool Entered() const { return entered_; }
 
   void Awake() override;
@@ -69,7 +69,6 @@ class UILoading : public UILayer {
   engine::Routine Loading(std::function<void()> loaded);
   engine::Routine Filling(float amount);
   engine::Routine Entrance();
-  void Enter();
   void ShowProcess(float shown);
   float process_ = 0;
   bool entered_ = true;

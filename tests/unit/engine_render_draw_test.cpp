@@ -406,6 +406,51 @@ TEST_F(DrawTest, AScreenPreparedOutOfSightIsMadeOverFramesInStripsAndOpensAsIfMa
   EXPECT_LE(worst, 8);
 }
 
+TEST_F(DrawTest, PreparedOutOfSightABackgroundsShownPartComesInStripsAndASizeInUseOutlivesTheNextOne) {
+  // One step of making a frame, so anything large comes over several frames.
+  Renderer::SetAheadFrameSeconds(0);
+  struct Restore {
+    ~Restore() { Renderer::SetAheadFrameSeconds(Renderer::kAheadFrameSeconds); }
+  } restore;
+  auto prepare = [](GameObject* screen, const std::function<void()>& change) {
+    DrawList::Prepare(screen);
+    int frames = 0;
+    for (; frames < 300 && !(frames > 0 && DrawList::Prepared()); ++frames) test::RunFrames(1);
+    if (change) {
+      change();
+      test::RunFrames(3);  // a size that changed is first drawn from the nearest one made
+      for (; frames < 600 && !DrawList::Prepared(); ++frames) test::RunFrames(1);
+    }
+    return frames;
+  };
+  {
+    // The loading background at twice its size: only the part that shows is made, in strips.
+    GameObject* screen = MakeRect("screen", canvas, {0, 0}, {720, 1280});
+    auto art = LoadSprite("art/ui/loading_bg");
+    const float w = art->width * 2, h = art->height * 2;
+    Box("art", screen, {0, 0}, {w, h}, Color::White())->GetComponent<Image>()->SetSprite(art);
+    EXPECT_GT(prepare(screen, nullptr), 2) << "made over several frames";
+    EXPECT_LT(Renderer::TextureBytes(), size_t(w) * size_t(h)) << "a part, not the whole picture";
+    DrawList::EndPrepare(screen);
+    EXPECT_EQ(RasterisedOver(1), 0) << "it opens with its picture made";
+    Destroy(screen);
+    test::RunFrames(2);
+  }
+  // A curtain drawn narrow (its height sets the size), then wide enough to need a larger picture
+  // while still out of sight; shown narrow again (a closing curtain opening at its start), it
+  // needs nothing new.
+  GameObject* screen = MakeRect("screen", canvas, {0, 0}, {720, 1280});
+  auto curtain = LoadSprite("art/ui/curtain_left");
+  GameObject* g = Box("curtain", screen, {0, 0}, {curtain->width * 0.2f, curtain->height}, Color::White());
+  g->GetComponent<Image>()->SetSprite(curtain);
+  const size_t narrow = (prepare(screen, nullptr), Renderer::TextureBytes());
+  prepare(screen, [&] { g->transform().sizeDelta = {curtain->width * 1.2f, curtain->height}; });
+  EXPECT_GT(Renderer::TextureBytes(), narrow) << "the wide one is made";
+  g->transform().sizeDelta = {curtain->width * 0.2f, curtain->height};
+  DrawList::EndPrepare(screen);
+  EXPECT_EQ(RasterisedOver(6), 0) << "the narrow one was kept";
+}
+
 TEST_F(DrawTest, APictureDrawnFarLargerThanTheTargetIsRasterisedNoLargerThanIt) {
   // A sliced window zoomed in to ten times its size, as a tutorial step starts.
   GameObject* g = Box("window", nullptr, {0, 0}, {300, 300}, Color::White());

@@ -8,6 +8,7 @@
 #include "engine/World.h"
 #include "engine/audio/Audio.h"
 #include "engine/present/Presentation.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/Renderer.h"
@@ -146,15 +147,19 @@ TEST_F(LoadingTest, TheFirstFrameIsTheBackdropAloneThenTheSceneryEntersOnceMadeO
     EXPECT_TRUE(engine::IsShownOnScreen(backdrop));
     EXPECT_FALSE(engine::IsShownOnScreen(logo));
     test::RunFrames(1);
+    auto entering = [&] { return loading->animator->GetCurrentState() == UILoading::kShowState; };
     if (c.waitsForPictures) {
-      EXPECT_FALSE(loading->Entered()) << "the background alone takes frames to make";
-      ASSERT_GE(FramesUntil([&] { return loading->Entered(); }, 600), 0);
+      EXPECT_FALSE(entering()) << "the background alone takes frames to make";
+      EXPECT_TRUE(engine::DrawList::OutOfSight(logo));
+      ASSERT_GE(FramesUntil(entering, 600), 0);
       EXPECT_TRUE(engine::DrawList::Prepared());
     } else {
-      EXPECT_TRUE(loading->Entered());
+      EXPECT_TRUE(entering());
     }
-    EXPECT_EQ(loading->animator->GetCurrentState(), UILoading::kShowState);
     EXPECT_FALSE(engine::DrawList::OutOfSight(logo));
+    EXPECT_FALSE(loading->Entered()) << "not before it has faded in";
+    ASSERT_GE(FramesUntil([&] { return loading->Entered(); }, 60), 1);
+    EXPECT_EQ(loading->scenery->GetComponent<engine::CanvasGroup>()->alpha, 1.0f);
     test::RunFrames(30);
     EXPECT_TRUE(engine::IsShownOnScreen(logo));
     loading->Hide();

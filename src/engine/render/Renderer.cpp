@@ -943,6 +943,9 @@ SpriteImage Renderer::GetSprite(const Sprite& sprite, int w, int h, SizeTracker*
   // A part made earlier no longer holds what shows: the picture moves, so it is made whole.
   Part part = partial && !partMissed ? PartFor(share, fullW, fullH) : Part{};
   if (s.prepass) {
+    // The size it has stays in use until the asked one is made: a curtain prepared closed still
+    // opens at its first width, so making the closed one must not free that.
+    if (best) best->lastFrame = s.frame;
     for (const RasterRequest& r : s.requests)
       if (r.rec == &rec && r.w == rw && r.h == rh && r.part == part) return {};
     s.requests.push_back({&sprite, &rec, rw, rh, part});
