@@ -131,6 +131,8 @@ struct State {
   // A large picture made ahead a strip at a time (EndPrepassAhead).
   StripJob strips;
   Uint64 frameBegun = 0;
+  // glFinish, for a window whose present waits for nothing (see Present).
+  void (*finishAfterPresent)() = nullptr;
   double aheadFrameSeconds = Renderer::kAheadFrameSeconds;
   // The pixels of a stretched copy on its way to being blended (BlendCopy), kept while frames
   // use them: one buffer by area, so pictures of different shapes in a frame share it.
@@ -663,7 +665,13 @@ bool Renderer::EnsureTarget() {
       DropTarget();
       s.renderer = window;
       SDL_RendererInfo info{};
-      s.software = SDL_GetRendererInfo(window, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+      const bool known = SDL_GetRendererInfo(window, &info) == 0;
+      s.software = known && (info.flags & SDL_RENDERER_SOFTWARE);
+      const char* video = SDL_GetCurrentVideoDriver();
+      const bool gl = known && info.name && std::string_view(info.name).starts_with("opengl");
+      s.finishAfterPresent = gl && video && std::string_view(video) == "offscreen"
+                                 ? reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"))
+                                 : nullptr;
     }
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(window, &w, &h);
@@ -693,6 +701,15 @@ bool Renderer::EnsureTarget() {
   s.height = h;
   SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
   return true;
+}
+
+void Renderer::Present() {
+  SDL_Renderer* window = App::WindowRenderer();
+  if (!window) return;
+  SDL_RenderPresent(window);
+  // SDL's offscreen video driver shows the frame nowhere, so nothing ever waits for its GL work
+  // to be done, and the GL driver keeps every texture deleted since for good.
+  if (S().finishAfterPresent && S().renderer == window) S().finishAfterPresent();
 }
 
 void Renderer::Shutdown() {

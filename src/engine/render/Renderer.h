@@ -69,6 +69,8 @@ class Renderer {
 
   static void BeginFrame(Color clear);
   static void EndFrame();
+  // Shows the frame in the window (nothing headless).
+  static void Present();
 
   // A quad clipped to the target (and the clip rectangle): at most 8 corners, fewer than 3
   // when nothing of it shows.
