@@ -7,34 +7,16 @@
 // presenting: the memory a window costs before the game holds anything.
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <time.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "ProbeClock.h"
+
 namespace {
 
 constexpr int kWindowFrames = 30;
-
-// VmRSS and VmHWM from /proc/self/status, in KiB.
-void Memory(long& rss, long& peak) {
-  rss = peak = 0;
-  FILE* f = std::fopen("/proc/self/status", "r");
-  if (!f) return;
-  char line[256];
-  while (std::fgets(line, sizeof line, f)) {
-    if (std::strncmp(line, "VmRSS:", 6) == 0) rss = std::atol(line + 6);
-    else if (std::strncmp(line, "VmHWM:", 6) == 0) peak = std::atol(line + 6);
-  }
-  std::fclose(f);
-}
-
-double Now() {
-  timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
 
 }  // namespace
 
@@ -74,10 +56,10 @@ int main(int argc, char** argv) {
     SDL_RenderClear(renderer);
     SDL_RenderCopy(renderer, text, nullptr, &at);
     SDL_RenderPresent(renderer);
-    if (frame == 0) presented = Now();
+    if (frame == 0) presented = probe::Now();
   }
   long rss = 0, peak = 0;
-  Memory(rss, peak);
+  probe::Memory(rss, peak);
   if (FILE* out = std::fopen(path, "w")) {
     std::fprintf(out, "%.6f %ld %ld\n", presented, rss, peak);
     std::fclose(out);
