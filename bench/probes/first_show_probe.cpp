@@ -11,7 +11,6 @@
 #include "engine/Object.h"
 #include "ui/GameUI.h"
 
-
 int main(int argc, char** argv) {
   const char* path = std::getenv("PINNET_PROBE_OUT");
   FILE* out = path ? std::fopen(path, "w") : nullptr;
