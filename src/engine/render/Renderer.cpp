@@ -50,6 +50,7 @@ struct SizedTexture {
   Part part;
   SDL_Texture* texture = nullptr;
   int64_t lastFrame = 0;
+  int draws = 0;  // how often it was handed out in lastFrame
   size_t bytes() const { return static_cast<size_t>(texW) * texH * 4; }
   SpriteImage image() const {
     SpriteImage i{texture, fullW, fullH, {}};
@@ -104,6 +105,7 @@ struct RasterRequest {
   SpriteRecord* rec = nullptr;
   int w = 0, h = 0;
   Part part;
+  SDL_Texture* leaving = nullptr;  // see Leaving
 };
 
 struct State {
@@ -607,7 +609,15 @@ bool InStrips(const Sprite& sprite, const SpriteRecord& rec, int w, int h, const
 }
 
 // Rasterises a picture (or a part) into the cache; on failure a bitmap is marked as failed.
-SpriteImage MakePicture(const Sprite& sprite, SpriteRecord& rec, int w, int h, const Part& part) {
+// `leaving` (see Leaving) goes first when the budget is full, unless something drew it in this
+// frame after all.
+SpriteImage MakePicture(const Sprite& sprite, SpriteRecord& rec, int w, int h, const Part& part, SDL_Texture* leaving = nullptr) {
+  if (leaving && S().textureBytes + static_cast<size_t>(w) * h * 4 > S().budget)
+    std::erase_if(rec.sizes, [&](SizedTexture& t) {
+      if (t.texture != leaving || t.lastFrame >= S().frame) return false;
+      FreeTexture(t);
+      return true;
+    });
   SDL_Surface* surf = Rasterise(sprite, rec, w, h, part);
   if (!surf) {
     if (!sprite.vector) rec.failed = true;
@@ -991,6 +1001,29 @@ SDL_Texture* Renderer::WhiteTexture() {
   return s.white;
 }
 
+namespace {
+
+SpriteImage HandOut(SizedTexture& t, SizeTracker* tracker) {
+  auto& s = S();
+  t.draws = t.lastFrame == s.frame ? t.draws + 1 : 1;
+  t.lastFrame = s.frame;
+  if (tracker) tracker->drawn = t.texture;
+  return t.image();
+}
+
+// The rasterisation of `rec` a graphic now asking for a new size drew in the last frame, when
+// nothing else drew it then nor has yet in this one (a glow at the turn of its pulse): with the
+// budget full it goes before the new one is made, rather than lie beside it; within the budget
+// it stays, for an animation that comes back to its size.
+SDL_Texture* Leaving(const SpriteRecord& rec, const SizeTracker* tracker) {
+  if (!tracker || !tracker->drawn) return nullptr;
+  for (const SizedTexture& t : rec.sizes)
+    if (t.texture == tracker->drawn) return t.lastFrame == S().frame - 1 && t.draws == 1 ? t.texture : nullptr;
+  return nullptr;
+}
+
+}  // namespace
+
 SpriteImage Renderer::GetSprite(const Sprite& sprite, int w, int h, SizeTracker* tracker, const PixelRect* shownAt) {
   auto& s = S();
   if (!s.renderer) return {};
@@ -1045,10 +1078,7 @@ SpriteImage Renderer::GetSprite(const Sprite& sprite, int w, int h, SizeTracker*
       partMissed = partMissed || sameKey;
       continue;
     }
-    if (sameKey) {
-      t.lastFrame = s.frame;
-      return t.image();
-    }
+    if (sameKey) return HandOut(t, tracker);
     // Prefer a larger picture (scaled down stays sharp).
     float ratio = std::sqrt(static_cast<float>(t.w) * t.h / (static_cast<float>(rw) * rh));
     float score = ratio >= 1 ? ratio - 1 : (1 / ratio - 1) * 2;
@@ -1059,27 +1089,25 @@ SpriteImage Renderer::GetSprite(const Sprite& sprite, int w, int h, SizeTracker*
   }
   // While the size keeps changing (a scale animation), a near one drawn scaled will do.
   bool animating = tracker && tracker->stableFrames < 2;
-  if (best && animating && bestScore < 1.0f) {
-    best->lastFrame = s.frame;
-    return best->image();
-  }
+  if (best && animating && bestScore < 1.0f) return HandOut(*best, tracker);
   // A part made earlier no longer holds what shows: the picture moves, so it is made whole.
   Part part = partial && !partMissed ? PartFor(share, fullW, fullH) : Part{};
+  SDL_Texture* leaving = Leaving(rec, tracker);
   if (s.prepass) {
     for (const RasterRequest& r : s.requests)
       if (r.rec == &rec && r.w == rw && r.h == rh && r.part == part) return {};
-    s.requests.push_back({&sprite, &rec, rw, rh, part});
+    s.requests.push_back({&sprite, &rec, rw, rh, part, leaving});
     return {};
   }
   const bool hadBest = best != nullptr;
-  if (SpriteImage made = MakePicture(sprite, rec, rw, rh, part)) return made;
+  if (SpriteImage made = MakePicture(sprite, rec, rw, rh, part, leaving)) {
+    if (tracker) tracker->drawn = made.texture;
+    return made;
+  }
   // Making room may have freed the near one: whatever of the picture is left will do.
   if (!hadBest) return {};
   for (auto& t : rec.sizes)
-    if (partial ? t.Holds(share) : t.part.Whole()) {
-      t.lastFrame = s.frame;
-      return t.image();
-    }
+    if (partial ? t.Holds(share) : t.part.Whole()) return HandOut(t, tracker);
   return {};
 }
 
@@ -1094,7 +1122,7 @@ void Renderer::EndPrepass() {
   auto& s = S();
   s.prepass = false;
   if (s.requests.empty()) return;
-  for (const RasterRequest& r : s.requests) MakePicture(*r.sprite, *r.rec, r.w, r.h, r.part);
+  for (const RasterRequest& r : s.requests) MakePicture(*r.sprite, *r.rec, r.w, r.h, r.part, r.leaving);
   s.requests.clear();
   // The rasteriser's large scratch buffers are free again: hand them back to the system.
 #ifdef __GLIBC__

@@ -51,6 +51,7 @@ struct SizeTracker {
   int w = 0, h = 0;
   int stableFrames = 0;
   int64_t frame = -1;
+  SDL_Texture* drawn = nullptr;  // the rasterisation handed to it last
 };
 
 class Renderer {
