@@ -1,13 +1,16 @@
 // First shows, each from a cold start of the game (bench/probes/first_show_probe.cpp, spawned
 // once per repetition on a fresh data folder), at 720 x 1280 and 1080 x 2340:
 //   BareSdl       start to the first present of a bare SDL program drawing one text (the yardstick)
+//   BareWindow    the same program in a window of SDL's offscreen video driver, presenting for a
+//                 while: what a window and its renderer cost before the game holds anything
 //   LoadingScreen start to the end of the game's first frame (the loading screen); its own length
 //   Transition    the curtain's frames, mean (time) and worst, over the loading screen
 //   Home          the home screen's first frame; the worst frame a player sees from the loading
 //                 screen's first frame to a second after home answers; peak memory by then.
 //                 "first" is the first session (the cutscene's tap opens home), "later" a
 //                 later one (home opens behind the curtain); "window" a later one in a window
-//                 of SDL's offscreen video driver instead of headless.
+//                 of SDL's offscreen video driver instead of headless, beside the bare window
+//                 program at that size (bare_MiB) and the game's own share of the peak above it.
 // Times are CLOCK_MONOTONIC readings of the game's own frames, so nothing is warmed up.
 // PINNET_FIRST_SHOW_PROBE=PROGRAM plays another build's probe instead (a before/after pair on
 // one machine load: run both benchmark binaries' filters back to back with it set and unset).
@@ -178,6 +181,32 @@ bool Check(benchmark::State& state, const Run& run) {
   return false;
 }
 
+// The bare program in a window of w x h: its first present after its start (s) and its peak
+// memory (MiB); false when it failed.
+bool PlayBareWindow(int width, int height, double& seconds, double& peakMiB) {
+  fs::path out = WorkDir() / "bare_window.txt";
+  double spawned = 0;
+  const std::vector<std::string> args = {std::string(PINNET_ASSETS_DIR) + "/fonts/Quicksand-Bold.ttf", "--window",
+                                         std::to_string(width) + "x" + std::to_string(height)};
+  if (Spawn(PINNET_BARE_SDL, args, out, {"SDL_VIDEODRIVER=offscreen"}, spawned) != 0) return false;
+  double presented = 0;
+  long rss = 0, peak = 0;
+  std::ifstream(out) >> presented >> rss >> peak;
+  seconds = presented - spawned;
+  peakMiB = peak / 1024.0;
+  return peak > 0;
+}
+
+void BM_FirstShow_BareWindow(benchmark::State& state) {
+  for (auto _ : state) {
+    double seconds = 0, peakMiB = 0;
+    if (!PlayBareWindow(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), seconds, peakMiB))
+      return state.SkipWithError("the bare SDL program failed in a window");
+    state.SetIterationTime(seconds);
+    state.counters["peak_MiB"] = peakMiB;
+  }
+}
+
 void BM_FirstShow_BareSdl(benchmark::State& state) {
   for (auto _ : state) {
     fs::path out = WorkDir() / "bare.txt";
@@ -233,6 +262,11 @@ void RunHome(benchmark::State& state, bool firstSession, bool window) {
     state.counters["worst_ms"] = WorstFrameMs(run);
     state.counters["peak_MiB"] = run.frames.back().peakMiB;
     state.counters["rss_MiB"] = run.frames.back().rssMiB;
+    double seconds = 0, bareMiB = 0;
+    if (window && PlayBareWindow(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), seconds, bareMiB)) {
+      state.counters["bare_MiB"] = bareMiB;
+      state.counters["game_MiB"] = run.frames.back().peakMiB - bareMiB;
+    }
   }
 }
 
@@ -248,6 +282,7 @@ void Sizes(benchmark::internal::Benchmark* b) {
 }  // namespace
 
 BENCHMARK(BM_FirstShow_BareSdl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FirstShow_BareWindow)->Apply(Sizes);
 BENCHMARK(BM_FirstShow_LoadingScreen)->Apply(Sizes);
 BENCHMARK(BM_FirstShow_Transition)->Apply(Sizes);
 BENCHMARK(BM_FirstShow_Home_First)->Apply(Sizes);

@@ -2,40 +2,14 @@
 // named by PINNET_PROBE_OUT: when the frame began and ended (CLOCK_MONOTONIC seconds), the
 // process's resident and peak memory (KiB) after it, and the layers shown. The first-show
 // benchmark spawns it, so every run is a cold start.
-#include <time.h>
-
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 
+#include "ProbeClock.h"
 #include "app/GameSetup.h"
 #include "engine/App.h"
 #include "engine/Object.h"
 #include "ui/GameUI.h"
-
-namespace {
-
-double Now() {
-  timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
-// VmRSS and VmHWM from /proc/self/status, in KiB.
-void Memory(long& rss, long& peak) {
-  rss = peak = 0;
-  FILE* f = std::fopen("/proc/self/status", "r");
-  if (!f) return;
-  char line[256];
-  while (std::fgets(line, sizeof line, f)) {
-    if (std::strncmp(line, "VmRSS:", 6) == 0) rss = std::atol(line + 6);
-    else if (std::strncmp(line, "VmHWM:", 6) == 0) peak = std::atol(line + 6);
-  }
-  std::fclose(f);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   const char* path = std::getenv("PINNET_PROBE_OUT");
@@ -45,11 +19,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   static double begun = 0;
-  engine::App::AddPhaseHook(engine::Phase::Events, [] { begun = Now(); });
+  engine::App::AddPhaseHook(engine::Phase::Events, [] { begun = probe::Now(); });
   engine::App::AddPhaseHook(engine::Phase::Present, [out] {
-    double ended = Now();
+    double ended = probe::Now();
     long rss = 0, peak = 0;
-    Memory(rss, peak);
+    probe::Memory(rss, peak);
     std::string layers;
     for (pinnet::UILayer* layer : pinnet::GameUI::ActiveLayers())
       if (layer) layers += (layers.empty() ? "" : ",") + layer->gameObject()->name();

@@ -489,6 +489,22 @@ TEST_F(DrawTest, TheLeastRecentlyDrawnPicturesGoFirstWhenTheBudgetIsFull) {
   Renderer::SetTextureBudget(Renderer::kDefaultTextureBudget);
 }
 
+TEST_F(DrawTest, APulsingPictureKeepsItsOldSizeWithinTheBudgetAndGivesItUpFirstWhenItIsFull) {
+  // A glow swelling from 200 to 210 pixels and back, settling at each.
+  GameObject* g = Box("glow", nullptr, {0, 0}, {200, 200}, Color::White());
+  g->GetComponent<Image>()->SetSprite(LoadSprite("art/ui/icon_coin"));
+  auto settleAt = [&](float size) { return RasterisedOver(6, [&](int) { g->transform().sizeDelta = {size, size}; }); };
+  const size_t small = 200 * 200 * 4, large = 210 * 210 * 4;
+  EXPECT_EQ(settleAt(200), 1);
+  EXPECT_EQ(settleAt(210), 1);
+  EXPECT_EQ(Renderer::TextureBytes(), small + large) << "within the budget both stay";
+  EXPECT_EQ(settleAt(200), 0) << "and the way back costs nothing";
+  Renderer::SetTextureBudget(large);  // room for one
+  EXPECT_EQ(settleAt(210), 1);
+  EXPECT_EQ(Renderer::TextureBytes(), large) << "the old size went before the new one was made";
+  Renderer::SetTextureBudget(Renderer::kDefaultTextureBudget);
+}
+
 TEST_F(DrawTest, PicturesNoGraphicHoldsAnyMoreGoAsTheNextFrameBegins) {
   // A screen destroyed for good (its graphics and so their hold on the sprites gone), one hidden
   // (kept, so its pictures stay within the budget) and a new one shown.

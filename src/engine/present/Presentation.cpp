@@ -43,9 +43,7 @@ void StartPresentation() {
         SDL_RenderClear(r);
       }
     });
-    App::AddPhaseHook(Phase::Present, [] {
-      if (SDL_Renderer* r = App::WindowRenderer()) SDL_RenderPresent(r);
-    });
+    App::AddPhaseHook(Phase::Present, [] { Renderer::Present(); });
     World::AddResetHook("presentation", [] {
       DrawList::Clear();
       EventSystem::ResetAll();

@@ -50,6 +50,7 @@ struct SizedTexture {
   Part part;
   SDL_Texture* texture = nullptr;
   int64_t lastFrame = 0;
+  int draws = 0;  // how often it was handed out in lastFrame
   size_t bytes() const { return static_cast<size_t>(texW) * texH * 4; }
   SpriteImage image() const {
     SpriteImage i{texture, fullW, fullH, {}};
@@ -78,12 +79,37 @@ struct SpriteRecord {
   bool owned = false;
 };
 
+// A large vector picture rasterised a strip of rows at a time straight into its texture, so no
+// whole-size copy of its pixels is ever held beside the texture. Drawn only once whole.
+struct StripJob {
+  SpriteRecord* rec = nullptr;
+  int w = 0, h = 0;  // the request
+  Part part;         // of the request: empty for the whole picture
+  Part area;         // the texels made, of the whole rasterisation (a background overhanging
+                     // the screen makes only the part that shows)
+  int rows = 0;      // made so far
+  double secondsPerRow = 0;
+  SDL_Texture* texture = nullptr;
+  bool opaque = true;  // every row made so far
+  int areaW() const { return area.x1 - area.x0; }
+  int areaH() const { return area.y1 - area.y0; }
+  size_t bytes() const { return static_cast<size_t>(areaW()) * areaH() * 4; }
+  bool Done() const { return rows >= areaH(); }
+  // The next `count` rows (fewer at the end); false when the picture cannot be cut into
+  // strips, and the job is dropped.
+  bool Next(const Sprite& sprite, int count);
+  // The whole picture, handed to the cache.
+  SpriteImage Finish();
+  void Drop();
+};
+
 // A picture a prepass found missing: rasterised before its frame is drawn.
 struct RasterRequest {
   const Sprite* sprite = nullptr;  // valid for the frame
   SpriteRecord* rec = nullptr;
   int w = 0, h = 0;
   Part part;
+  SDL_Texture* leaving = nullptr;  // see Leaving
 };
 
 struct State {
@@ -108,20 +134,16 @@ struct State {
   bool imgInit = false;
   bool prepass = false;
   std::vector<RasterRequest> requests;
-  // A large picture made ahead a strip at a time (EndPrepassAhead): the rows made so far.
-  struct Strips {
-    SpriteRecord* rec = nullptr;
-    int w = 0, h = 0;  // the request
-    Part part;         // of the request: empty for the whole picture
-    Part area;         // the texels made, of the whole rasterisation
-    int rows = 0;
-    double secondsPerRow = 0;
-    SDL_Surface* surface = nullptr;
-  } strips;
+  // A large picture made ahead a strip at a time (EndPrepassAhead).
+  StripJob strips;
   Uint64 frameBegun = 0;
+  // glFinish, for a window whose present waits for nothing (see Present).
+  void (*finishAfterPresent)() = nullptr;
   double aheadFrameSeconds = Renderer::kAheadFrameSeconds;
-  // A stretched copy on its way to being blended (BlendCopy), kept while frames use it.
-  SDL_Surface* stretched = nullptr;
+  // The pixels of a stretched copy on its way to being blended (BlendCopy), kept while frames
+  // use them: one buffer by area, so pictures of different shapes in a frame share it.
+  std::unique_ptr<uint32_t[]> stretched;
+  size_t stretchedTexels = 0;
   int64_t stretchedFrame = 0;
 };
 State& S() {
@@ -141,21 +163,20 @@ void FreeSpriteTextures() {
   s.white = nullptr;
 }
 
-void DropStrips() {
+void FreeStretched() {
   auto& s = S();
-  if (s.strips.surface) SDL_FreeSurface(s.strips.surface);
-  s.strips = {};
+  s.stretched.reset();
+  s.stretchedTexels = 0;
 }
 
 void DropTarget() {
   auto& s = S();
-  DropStrips();
+  s.strips.Drop();
   s.verts.clear();
   s.indices.clear();
   s.batchTexture = nullptr;
   FreeSpriteTextures();
-  if (s.stretched) SDL_FreeSurface(s.stretched);
-  s.stretched = nullptr;
+  FreeStretched();
   if (s.ownRenderer && s.renderer) SDL_DestroyRenderer(s.renderer);
   if (s.surface) SDL_FreeSurface(s.surface);
   s.renderer = nullptr;
@@ -170,10 +191,11 @@ void DropTarget() {
 // copied rather than blended, several times faster on the software target.
 char g_opaqueMark;
 
-bool FullyOpaque(const SDL_Surface* surf) {
+// Whether the first `rows` rows of `surf` have no see-through pixel.
+bool FullyOpaque(const SDL_Surface* surf, int rows) {
   if (surf->format->BytesPerPixel != 4 || !surf->format->Amask) return false;
   const Uint32 mask = surf->format->Amask;
-  for (int y = 0; y < surf->h; ++y) {
+  for (int y = 0; y < rows; ++y) {
     const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surf->pixels) + y * surf->pitch);
     Uint32 all = mask;
     for (int x = 0; x < surf->w; ++x) all &= row[x];
@@ -208,8 +230,8 @@ SDL_Texture* MakeReadableTexture(SDL_Surface* surface) {
   return t;
 }
 
-SDL_Texture* MakeTexture(SDL_Surface* surface) {
-  SDL_Texture* t = S().ownRenderer ? MakeReadableTexture(surface) : SDL_CreateTextureFromSurface(S().renderer, surface);
+// How every picture's texture is drawn: blended, smoothed when scaled.
+SDL_Texture* Drawable(SDL_Texture* t) {
   if (!t) {
     Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
     return nullptr;
@@ -217,6 +239,28 @@ SDL_Texture* MakeTexture(SDL_Surface* surface) {
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   return t;
+}
+
+SDL_Texture* MakeTexture(SDL_Surface* surface) {
+  return Drawable(S().ownRenderer ? MakeReadableTexture(surface) : SDL_CreateTextureFromSurface(S().renderer, surface));
+}
+
+// An empty texture of w x h texels in `format`, filled later with SDL_UpdateTexture: readable
+// on our own off-screen target (as MakeReadableTexture makes them), static in a window, where
+// the renderer keeps no copy of a static texture's pixels. Null when the target takes no
+// texture of that format.
+SDL_Texture* MakeBlankTexture(Uint32 format, int w, int h) {
+  auto& s = S();
+  bool takes = false;
+  if (s.ownRenderer) {
+    takes = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_ABGR8888;
+  } else {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(s.renderer, &info) == 0)
+      for (Uint32 i = 0; i < info.num_texture_formats; ++i) takes = takes || info.texture_formats[i] == format;
+  }
+  if (!takes) return nullptr;
+  return Drawable(SDL_CreateTexture(s.renderer, format, s.ownRenderer ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h));
 }
 
 // x / 255 for 0 <= x <= 65025, without a division; Div255x2 does it for two such values at
@@ -296,24 +340,25 @@ bool BlendCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, 
     const uint8_t* from = texels + (src.y + shown.y - d.y) * pitch + (src.x + shown.x - d.x) * 4;
     BlendOnto(s.surface, shown.x, shown.y, from, pitch, shown.w, shown.h, redLow, r, g, b, a);
   } else {
-    if (s.stretched && (s.stretched->format->format != format || s.stretched->w < d.w || s.stretched->h < d.h)) {
-      SDL_FreeSurface(s.stretched);
-      s.stretched = nullptr;
-    }
     // With room to grow, for a picture that swells a little every frame; one larger than the
     // target (a window zooming in) is not kept.
     const bool keep = static_cast<int64_t>(d.w) * d.h <= static_cast<int64_t>(s.surface->w) * s.surface->h;
-    if (!s.stretched)
-      s.stretched = keep ? SDL_CreateRGBSurfaceWithFormat(0, d.w + d.w / 8, d.h + d.h / 8, 32, format)
-                         : SDL_CreateRGBSurfaceWithFormat(0, d.w, d.h, 32, format);
-    SDL_Surface* whole = s.stretched ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, tw, th, 32, pitch, format) : nullptr;
+    const size_t area = static_cast<size_t>(d.w) * d.h;
+    if (area > s.stretchedTexels) {
+      FreeStretched();
+      s.stretchedTexels = keep ? area + area / 8 : area;
+      s.stretched.reset(new (std::nothrow) uint32_t[s.stretchedTexels]);
+      if (!s.stretched) s.stretchedTexels = 0;
+    }
+    SDL_Surface* into = s.stretched ? SDL_CreateRGBSurfaceWithFormatFrom(s.stretched.get(), d.w, d.h, 32, d.w * 4, format) : nullptr;
+    SDL_Surface* whole = into ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, tw, th, 32, pitch, format) : nullptr;
     SDL_Rect from = src, to{0, 0, d.w, d.h};
-    drawn = whole && SDL_SoftStretchLinear(whole, &from, s.stretched, &to) == 0;
+    drawn = whole && SDL_SoftStretchLinear(whole, &from, into, &to) == 0;
     SDL_FreeSurface(whole);
     if (drawn) {
       s.stretchedFrame = s.frame;
-      const auto* stretched = static_cast<const uint8_t*>(s.stretched->pixels);
-      const int spitch = s.stretched->pitch;
+      const auto* stretched = static_cast<const uint8_t*>(into->pixels);
+      const int spitch = into->pitch;
       if (tinted) {
         BlendOnto(s.surface, shown.x, shown.y, stretched + (shown.y - d.y) * spitch + (shown.x - d.x) * 4, spitch, shown.w, shown.h,
                   redLow, r, g, b, a);
@@ -322,15 +367,13 @@ bool BlendCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, 
         SDL_Rect clip, at = d;
         SDL_GetClipRect(s.surface, &clip);
         SDL_SetClipRect(s.surface, &bound);
-        SDL_SetSurfaceBlendMode(s.stretched, SDL_BLENDMODE_BLEND);
-        SDL_BlitSurface(s.stretched, &to, s.surface, &at);
+        SDL_SetSurfaceBlendMode(into, SDL_BLENDMODE_BLEND);
+        SDL_BlitSurface(into, &to, s.surface, &at);
         SDL_SetClipRect(s.surface, &clip);
       }
     }
-    if (!keep && s.stretched) {
-      SDL_FreeSurface(s.stretched);
-      s.stretched = nullptr;
-    }
+    SDL_FreeSurface(into);
+    if (!keep) FreeStretched();
   }
   SDL_UnlockTexture(texture);
   return drawn;
@@ -468,41 +511,124 @@ void RasterSize(const Sprite& sprite, int w, int h, int& rw, int& rh) {
 }
 
 
-// A new rasterisation into the cache, within the budget; frees the surface.
-SpriteImage AddTexture(SpriteRecord& rec, int w, int h, const Part& part, SDL_Surface* surf) {
+// Worth knowing for pictures that cover much of the target (backgrounds).
+constexpr int kOpaqueCheckTexels = 256 * 256;
+
+// Room for a new rasterisation of `rec` taking `bytes`, made before its texture so that what is
+// freed can serve it: first from sizes of this picture drawn neither in this frame nor the last
+// (a window zooming in leaves one a frame), then from pictures no graphic can draw any more,
+// then within the budget from pictures drawn before the frame before (a screen being prepared
+// out of sight touches its pictures only after the frame's own are made).
+void MakeRoom(SpriteRecord& rec, size_t bytes) {
   auto& s = S();
-  SizedTexture t{w, h, surf->w, surf->h, surf->w, surf->h, part, MakeTexture(surf), s.frame};
-  // Worth knowing for pictures that cover much of the target (backgrounds).
-  constexpr int kOpaqueCheckTexels = 256 * 256;
-  if (t.texture && surf->w * surf->h >= kOpaqueCheckTexels && FullyOpaque(surf)) SDL_SetTextureUserData(t.texture, &g_opaqueMark);
-  if (!part.Whole()) {
-    float scale = 1;
-    WholeRasterSize(rec.root, w, h, scale, t.fullW, t.fullH);
-    t.part.x1 = part.x0 + surf->w;
-    t.part.y1 = part.y0 + surf->h;
-  }
-  SDL_FreeSurface(surf);
-  if (!t.texture) return {};
-  // Room for it: first from sizes of this picture drawn neither in this frame nor the last (a
-  // window zooming in leaves one a frame), then from pictures no graphic can draw any more, then
-  // within the budget from pictures not drawn in this frame.
   std::erase_if(rec.sizes, [&](SizedTexture& old) {
     if (old.lastFrame >= s.frame - 1) return false;
     FreeTexture(old);
     return true;
   });
   FreeUnheld(s.frame);
-  // Pictures of the frame before are spared too: a screen being prepared out of sight touches
-  // its pictures only after the frame's own are made.
-  TrimTextures(s.budget > t.bytes() ? s.budget - t.bytes() : 0, s.frame - 1);
+  TrimTextures(s.budget > bytes ? s.budget - bytes : 0, s.frame - 1);
+}
+
+// A texture of texW x texH made for a request of w x h (and `part`) into the cache.
+SpriteImage AddToCache(SpriteRecord& rec, int w, int h, const Part& part, SDL_Texture* texture, int texW, int texH) {
+  auto& s = S();
+  SizedTexture t{w, h, texW, texH, texW, texH, part, texture, s.frame};
+  if (!part.Whole()) {
+    float scale = 1;
+    WholeRasterSize(rec.root, w, h, scale, t.fullW, t.fullH);
+    t.part.x1 = part.x0 + texW;
+    t.part.y1 = part.y0 + texH;
+  }
   s.textureBytes += t.bytes();
   s.stats.rasterised++;
   rec.sizes.push_back(t);
   return t.image();
 }
 
+// A new rasterisation into the cache, within the budget; frees the surface.
+SpriteImage AddTexture(SpriteRecord& rec, int w, int h, const Part& part, SDL_Surface* surf) {
+  MakeRoom(rec, static_cast<size_t>(surf->w) * surf->h * 4);
+  SDL_Texture* texture = MakeTexture(surf);
+  if (texture && surf->w * surf->h >= kOpaqueCheckTexels && FullyOpaque(surf, surf->h)) SDL_SetTextureUserData(texture, &g_opaqueMark);
+  const int texW = surf->w, texH = surf->h;
+  SDL_FreeSurface(surf);
+  if (!texture) return {};
+  return AddToCache(rec, w, h, part, texture, texW, texH);
+}
+
+bool StripJob::Next(const Sprite& sprite, int count) {
+  auto& s = S();
+  const int left = areaH() - rows;
+  count = std::clamp(count, 1, left);
+  const int y0 = area.y0 + rows;
+  SDL_Surface* strip = Rasterise(sprite, *rec, w, h, Part{area.x0, y0, area.x1, y0 + count});
+  if (strip && !texture) {
+    MakeRoom(*rec, bytes());
+    texture = MakeBlankTexture(strip->format->format, areaW(), areaH());
+    if (texture) s.textureBytes += bytes();
+  }
+  if (!strip || strip->h <= 0 || strip->w != areaW() || !texture) {
+    if (strip) SDL_FreeSurface(strip);
+    Drop();
+    return false;
+  }
+  const int made = std::min(strip->h, left);
+  const SDL_Rect at{0, rows, areaW(), made};
+  SDL_UpdateTexture(texture, &at, strip->pixels, strip->pitch);
+  opaque = opaque && FullyOpaque(strip, made);
+  rows += made;
+  SDL_FreeSurface(strip);
+  return true;
+}
+
+SpriteImage StripJob::Finish() {
+  auto& s = S();
+  SDL_Texture* whole = texture;
+  if (opaque && areaW() * areaH() >= kOpaqueCheckTexels) SDL_SetTextureUserData(whole, &g_opaqueMark);
+  s.textureBytes -= bytes();  // counted again as the cache's
+  texture = nullptr;
+  SpriteRecord& into = *rec;
+  const int rw = w, rh = h, tw = areaW(), th = areaH();
+  const Part made = part;
+  Drop();
+  return AddToCache(into, rw, rh, made, whole, tw, th);
+}
+
+void StripJob::Drop() {
+  if (texture) {
+    SDL_DestroyTexture(texture);
+    S().textureBytes -= bytes();
+  }
+  *this = {};
+}
+
+// Pictures under kMinStripTexels are made whole; larger vector ones a strip at a time.
+constexpr int64_t kMinStripTexels = int64_t(512) * 512;
+
+// Whether a request is made in strips, and the texels it makes: all of the picture's
+// rasterisation, or the part asked for (a large background overhanging the screen).
+bool InStrips(const Sprite& sprite, const SpriteRecord& rec, int w, int h, const Part& part, Part& area) {
+  if (!sprite.vector || !rec.partable) return false;
+  area = part;
+  if (area.Whole()) {
+    float scale = 1;
+    area = {};
+    WholeRasterSize(rec.root, w, h, scale, area.x1, area.y1);
+  }
+  return static_cast<int64_t>(area.x1 - area.x0) * (area.y1 - area.y0) >= kMinStripTexels;
+}
+
 // Rasterises a picture (or a part) into the cache; on failure a bitmap is marked as failed.
-SpriteImage MakePicture(const Sprite& sprite, SpriteRecord& rec, int w, int h, const Part& part) {
+// `leaving` (see Leaving) goes first when the budget is full, unless something drew it in this
+// frame after all.
+SpriteImage MakePicture(const Sprite& sprite, SpriteRecord& rec, int w, int h, const Part& part, SDL_Texture* leaving = nullptr) {
+  if (leaving && S().textureBytes + static_cast<size_t>(w) * h * 4 > S().budget)
+    std::erase_if(rec.sizes, [&](SizedTexture& t) {
+      if (t.texture != leaving || t.lastFrame >= S().frame) return false;
+      FreeTexture(t);
+      return true;
+    });
   SDL_Surface* surf = Rasterise(sprite, rec, w, h, part);
   if (!surf) {
     if (!sprite.vector) rec.failed = true;
@@ -548,13 +674,25 @@ bool Renderer::EnsureTarget() {
   if (!s.imgInit) {
     IMG_Init(IMG_INIT_PNG);
     s.imgInit = true;
+#ifdef __GLIBC__
+    // Pixel buffers are large and short-lived: glibc's sliding threshold would soon serve them
+    // from the heap, where a freed one stays resident. Mapped, each goes back to the system as
+    // it is freed.
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+#endif
   }
   if (SDL_Renderer* window = App::WindowRenderer()) {
     if (s.renderer != window) {
       DropTarget();
       s.renderer = window;
       SDL_RendererInfo info{};
-      s.software = SDL_GetRendererInfo(window, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+      const bool known = SDL_GetRendererInfo(window, &info) == 0;
+      s.software = known && (info.flags & SDL_RENDERER_SOFTWARE);
+      const char* video = SDL_GetCurrentVideoDriver();
+      const bool gl = known && info.name && std::string_view(info.name).starts_with("opengl");
+      s.finishAfterPresent = gl && video && std::string_view(video) == "offscreen"
+                                 ? reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"))
+                                 : nullptr;
     }
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(window, &w, &h);
@@ -584,6 +722,15 @@ bool Renderer::EnsureTarget() {
   s.height = h;
   SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
   return true;
+}
+
+void Renderer::Present() {
+  SDL_Renderer* window = App::WindowRenderer();
+  if (!window) return;
+  SDL_RenderPresent(window);
+  // SDL's offscreen video driver shows the frame nowhere, so nothing ever waits for its GL work
+  // to be done, and the GL driver keeps every texture deleted since for good.
+  if (S().finishAfterPresent && S().renderer == window) S().finishAfterPresent();
 }
 
 void Renderer::Shutdown() {
@@ -616,10 +763,7 @@ void Renderer::BeginFrame(Color clear) {
     malloc_trim(0);
 #endif
   }
-  if (s.stretched && s.stretchedFrame < s.frame - 1) {  // no stretched copy in the last frame
-    SDL_FreeSurface(s.stretched);
-    s.stretched = nullptr;
-  }
+  if (s.stretched && s.stretchedFrame < s.frame - 1) FreeStretched();  // no stretched copy in the last frame
   if (!s.renderer) return;
   SDL_RenderSetClipRect(s.renderer, nullptr);
   s.clipOn = false;
@@ -868,6 +1012,29 @@ SDL_Texture* Renderer::WhiteTexture() {
   return s.white;
 }
 
+namespace {
+
+SpriteImage HandOut(SizedTexture& t, SizeTracker* tracker) {
+  auto& s = S();
+  t.draws = t.lastFrame == s.frame ? t.draws + 1 : 1;
+  t.lastFrame = s.frame;
+  if (tracker) tracker->drawn = t.texture;
+  return t.image();
+}
+
+// The rasterisation of `rec` a graphic now asking for a new size drew in the last frame, when
+// nothing else drew it then nor has yet in this one (a glow at the turn of its pulse): with the
+// budget full it goes before the new one is made, rather than lie beside it; within the budget
+// it stays, for an animation that comes back to its size.
+SDL_Texture* Leaving(const SpriteRecord& rec, const SizeTracker* tracker) {
+  if (!tracker || !tracker->drawn) return nullptr;
+  for (const SizedTexture& t : rec.sizes)
+    if (t.texture == tracker->drawn) return t.lastFrame == S().frame - 1 && t.draws == 1 ? t.texture : nullptr;
+  return nullptr;
+}
+
+}  // namespace
+
 SpriteImage Renderer::GetSprite(const Sprite& sprite, int w, int h, SizeTracker* tracker, const PixelRect* shownAt) {
   auto& s = S();
   if (!s.renderer) return {};
@@ -922,10 +1089,7 @@ SpriteImage Renderer::GetSprite(const Sprite& sprite, int w, int h, SizeTracker*
       partMissed = partMissed || sameKey;
       continue;
     }
-    if (sameKey) {
-      t.lastFrame = s.frame;
-      return t.image();
-    }
+    if (sameKey) return HandOut(t, tracker);
     // Prefer a larger picture (scaled down stays sharp).
     float ratio = std::sqrt(static_cast<float>(t.w) * t.h / (static_cast<float>(rw) * rh));
     float score = ratio >= 1 ? ratio - 1 : (1 / ratio - 1) * 2;
@@ -936,25 +1100,29 @@ SpriteImage Renderer::GetSprite(const Sprite& sprite, int w, int h, SizeTracker*
   }
   // While the size keeps changing (a scale animation), a near one drawn scaled will do.
   bool animating = tracker && tracker->stableFrames < 2;
-  if (best && animating && bestScore < 1.0f) {
-    best->lastFrame = s.frame;
-    return best->image();
-  }
+  if (best && animating && bestScore < 1.0f) return HandOut(*best, tracker);
   // A part made earlier no longer holds what shows: the picture moves, so it is made whole.
   Part part = partial && !partMissed ? PartFor(share, fullW, fullH) : Part{};
+  SDL_Texture* leaving = Leaving(rec, tracker);
   if (s.prepass) {
     // The size it has stays in use until the asked one is made: a curtain prepared closed still
     // opens at its first width, so making the closed one must not free that.
     if (best) best->lastFrame = s.frame;
     for (const RasterRequest& r : s.requests)
       if (r.rec == &rec && r.w == rw && r.h == rh && r.part == part) return {};
-    s.requests.push_back({&sprite, &rec, rw, rh, part});
+    s.requests.push_back({&sprite, &rec, rw, rh, part, leaving});
     return {};
   }
-  if (SpriteImage made = MakePicture(sprite, rec, rw, rh, part)) return made;
-  if (!best) return {};
-  best->lastFrame = s.frame;
-  return best->image();
+  const bool hadBest = best != nullptr;
+  if (SpriteImage made = MakePicture(sprite, rec, rw, rh, part, leaving)) {
+    if (tracker) tracker->drawn = made.texture;
+    return made;
+  }
+  // Making room may have freed the near one: whatever of the picture is left will do.
+  if (!hadBest) return {};
+  for (auto& t : rec.sizes)
+    if (partial ? t.Holds(share) : t.part.Whole()) return HandOut(t, tracker);
+  return {};
 }
 
 void Renderer::BeginPrepass() {
@@ -968,7 +1136,7 @@ void Renderer::EndPrepass() {
   auto& s = S();
   s.prepass = false;
   if (s.requests.empty()) return;
-  for (const RasterRequest& r : s.requests) MakePicture(*r.sprite, *r.rec, r.w, r.h, r.part);
+  for (const RasterRequest& r : s.requests) MakePicture(*r.sprite, *r.rec, r.w, r.h, r.part, r.leaving);
   s.requests.clear();
   // The rasteriser's large scratch buffers are free again: hand them back to the system.
 #ifdef __GLIBC__
@@ -982,62 +1150,36 @@ double SecondsSince(Uint64 counter) {
   return static_cast<double>(SDL_GetPerformanceCounter() - counter) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-// A strip of a large picture made ahead takes about kStripSeconds; pictures under
-// kMinStripTexels are made whole.
+// A strip of a large picture made ahead takes about kStripSeconds.
 constexpr double kStripSeconds = 0.005;
-constexpr int64_t kMinStripTexels = int64_t(512) * 512;
 
 // Makes `r` ahead, or (a large vector picture) strips of it until `seconds` have passed since
 // `start`; true once it is made.
 bool MakeAhead(const RasterRequest& r, Uint64 start, double seconds) {
-  auto& s = S();
-  auto& job = s.strips;
-  // The texels to make: all of the picture's rasterisation, or the part asked for (a large
-  // background overhanging the screen).
-  Part area = r.part;
-  if (area.Whole() && r.sprite->vector && r.rec->partable) {
-    float scale = 1;
-    WholeRasterSize(r.rec->root, r.w, r.h, scale, area.x1, area.y1);
-  }
-  const int areaW = area.x1 - area.x0, areaH = area.y1 - area.y0;
-  if (area.Whole() || static_cast<int64_t>(areaW) * areaH < kMinStripTexels) {
+  auto& job = S().strips;
+  Part area;
+  if (!InStrips(*r.sprite, *r.rec, r.w, r.h, r.part, area)) {
     MakePicture(*r.sprite, *r.rec, r.w, r.h, r.part);
     return true;
   }
   if (job.rec != r.rec || job.w != r.w || job.h != r.h || !(job.part == r.part)) {
-    DropStrips();
-    job.rec = r.rec;
-    job.w = r.w;
-    job.h = r.h;
-    job.part = r.part;
-    job.area = area;
+    job.Drop();
+    job = {r.rec, r.w, r.h, r.part, area};
   }
   do {
-    const int left = areaH - job.rows;
+    const int left = job.areaH() - job.rows;
     const int rows = job.secondsPerRow > 0 ? std::clamp(static_cast<int>(kStripSeconds / job.secondsPerRow), 8, left) : std::min(64, left);
     const Uint64 begun = SDL_GetPerformanceCounter();
-    const int y0 = area.y0 + job.rows;
-    SDL_Surface* strip = Rasterise(*r.sprite, *r.rec, r.w, r.h, Part{area.x0, y0, area.x1, y0 + rows});
-    if (strip && !job.surface) job.surface = SDL_CreateRGBSurfaceWithFormat(0, areaW, areaH, 32, strip->format->format);
-    if (!strip || strip->h <= 0 || strip->w != areaW || !job.surface) {
+    const int before = job.rows;
+    if (!job.Next(*r.sprite, rows)) {
       // Cannot be cut: made whole after all.
-      if (strip) SDL_FreeSurface(strip);
-      DropStrips();
       MakePicture(*r.sprite, *r.rec, r.w, r.h, r.part);
       return true;
     }
-    SDL_SetSurfaceBlendMode(strip, SDL_BLENDMODE_NONE);
-    SDL_Rect at{0, job.rows, strip->w, std::min(strip->h, left)};
-    SDL_BlitSurface(strip, nullptr, job.surface, &at);
-    job.rows += std::min(strip->h, left);
-    job.secondsPerRow = SecondsSince(begun) / strip->h;
-    SDL_FreeSurface(strip);
-  } while (job.rows < areaH && SecondsSince(start) < seconds);
-  if (job.rows < areaH) return false;
-  SDL_Surface* made = job.surface;
-  job.surface = nullptr;
-  DropStrips();
-  AddTexture(*r.rec, r.w, r.h, r.part, made);
+    job.secondsPerRow = SecondsSince(begun) / (job.rows - before);
+  } while (!job.Done() && SecondsSince(start) < seconds);
+  if (!job.Done()) return false;
+  job.Finish();
   return true;
 }
 
@@ -1054,7 +1196,7 @@ bool Renderer::EndPrepassAhead() {
   auto underWay = std::find_if(s.requests.begin(), s.requests.end(), [&](const RasterRequest& r) {
     return r.rec == s.strips.rec && r.w == s.strips.w && r.h == s.strips.h && r.part == s.strips.part;
   });
-  if (underWay == s.requests.end()) DropStrips();
+  if (underWay == s.requests.end()) s.strips.Drop();
   else std::rotate(s.requests.begin(), underWay, underWay + 1);
   size_t made = 0;
   // At least one step a frame, however slow the frame.

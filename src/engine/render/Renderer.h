@@ -51,6 +51,7 @@ struct SizeTracker {
   int w = 0, h = 0;
   int stableFrames = 0;
   int64_t frame = -1;
+  SDL_Texture* drawn = nullptr;  // the rasterisation handed to it last
 };
 
 class Renderer {
@@ -69,6 +70,8 @@ class Renderer {
 
   static void BeginFrame(Color clear);
   static void EndFrame();
+  // Shows the frame in the window (nothing headless).
+  static void Present();
 
   // A quad clipped to the target (and the clip rectangle): at most 8 corners, fewer than 3
   // when nothing of it shows.
