@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <cstdlib>
 #include <cmath>
 #include <unordered_map>
 #include <vector>
@@ -48,11 +50,14 @@ struct SizedTexture {
   int texW = 0, texH = 0;    // the texture's own size
   int fullW = 0, fullH = 0;  // the whole rasterisation's size (the texture's, unless a part)
   Part part;
+  Part opaque;  // texels of the texture with no see-through pixel
   SDL_Texture* texture = nullptr;
   int64_t lastFrame = 0;
   size_t bytes() const { return static_cast<size_t>(texW) * texH * 4; }
   SpriteImage image() const {
-    SpriteImage i{texture, fullW, fullH, {}};
+    SpriteImage i{texture, fullW, fullH, {}, {}};
+    if (!opaque.Whole())
+      i.opaque = {static_cast<float>(opaque.x0), static_cast<float>(opaque.y0), static_cast<float>(opaque.x1), static_cast<float>(opaque.y1)};
     if (!part.Whole())
       i.part = {static_cast<float>(part.x0), static_cast<float>(part.y0), static_cast<float>(part.x1), static_cast<float>(part.y1)};
     return i;
@@ -84,6 +89,9 @@ struct RasterRequest {
   SpriteRecord* rec = nullptr;
   int w = 0, h = 0;
   Part part;
+  bool inSight = false;    // drawn this frame, meanwhile, from a near size
+  bool animating = false;  // its size keeps changing: a near one will do
+  bool operator==(const RasterRequest& o) const { return rec == o.rec && w == o.w && h == o.h && part == o.part; }
 };
 
 struct State {
@@ -104,17 +112,26 @@ struct State {
   std::vector<int> indices;
   bool clipOn = false;
   SDL_Rect clip{0, 0, 0, 0};
+  bool uncoveredOn = false;  // SetUncovered
+  SDL_Rect uncovered{0, 0, 0, 0};
   Renderer::Stats stats;
   bool imgInit = false;
   bool prepass = false;
+  bool prepassAhead = false;  // of pictures out of sight (BeginPrepass(true))
   std::vector<RasterRequest> requests;
+  // Exact sizes of pictures whose size just settled, drawn from a near size until made ahead.
+  std::vector<RasterRequest> settled;
   // A large picture made ahead a strip at a time (EndPrepassAhead): the rows made so far.
   struct Strips {
     SpriteRecord* rec = nullptr;
     int w = 0, h = 0;          // the request
     int fullW = 0, fullH = 0;  // its rasterisation
     int rows = 0;
-    double secondsPerRow = 0;
+    // A strip costs about fixedSeconds + secondsPerRow * its rows: every strip reads and
+    // flattens all of the picture's shapes, however few rows it fills.
+    double fixedSeconds = 0, secondsPerRow = 0;
+    int lastRows = 0;  // the strip before, to tell the two costs apart
+    double lastSeconds = 0;
     SDL_Surface* surface = nullptr;
   } strips;
   Uint64 frameBegun = 0;
@@ -169,16 +186,36 @@ void DropTarget() {
 // copied rather than blended, several times faster on the software target.
 char g_opaqueMark;
 
-bool FullyOpaque(const SDL_Surface* surf) {
-  if (surf->format->BytesPerPixel != 4 || !surf->format->Amask) return false;
+// The largest of the longest run of rows and the longest run of columns with no see-through
+// pixel: a curtain's edge row or a frame's rim leaves the rest of it opaque. Empty for none.
+Part OpaqueTexels(const SDL_Surface* surf) {
+  if (surf->format->BytesPerPixel != 4 || !surf->format->Amask) return {};
   const Uint32 mask = surf->format->Amask;
+  std::vector<Uint32> columns(static_cast<size_t>(surf->w), mask);
+  Part rows, run;
   for (int y = 0; y < surf->h; ++y) {
     const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surf->pixels) + y * surf->pitch);
     Uint32 all = mask;
-    for (int x = 0; x < surf->w; ++x) all &= row[x];
-    if ((all & mask) != mask) return false;
+    for (int x = 0; x < surf->w; ++x) {
+      all &= row[x];
+      columns[static_cast<size_t>(x)] &= row[x];
+    }
+    if ((all & mask) != mask) continue;
+    if (run.y1 != y) run.y0 = y;
+    run.y1 = y + 1;
+    if (run.y1 - run.y0 > rows.y1 - rows.y0) rows = {0, run.y0, surf->w, run.y1};
   }
-  return true;
+  Part cols;
+  run = {};
+  for (int x = 0; x < surf->w; ++x) {
+    if ((columns[static_cast<size_t>(x)] & mask) != mask) continue;
+    if (run.x1 != x) run.x0 = x;
+    run.x1 = x + 1;
+    if (run.x1 - run.x0 > cols.x1 - cols.x0) cols = {run.x0, 0, run.x1, surf->h};
+  }
+  const int64_t rowsArea = static_cast<int64_t>(rows.x1 - rows.x0) * (rows.y1 - rows.y0);
+  const int64_t colsArea = static_cast<int64_t>(cols.x1 - cols.x0) * (cols.y1 - cols.y0);
+  return rowsArea >= colsArea ? rows : cols;
 }
 
 bool IsOpaque(SDL_Texture* texture) { return texture && SDL_GetTextureUserData(texture) == &g_opaqueMark; }
@@ -218,41 +255,52 @@ SDL_Texture* MakeTexture(SDL_Surface* surface) {
   return t;
 }
 
-// x / 255 for 0 <= x <= 65025, without a division; Div255x2 does it for two such values at
-// once, in the low and high halves of a word.
-inline uint32_t Div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
-inline uint32_t Div255x2(uint32_t x) { return ((x + 0x00010001u + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu; }
-
 // Blends w x h pixels of `src` (32-bit, alpha in the top byte; red in the third byte, or in the
 // first when `redLow`) onto the target surface at (x, y), tinted by (r, g, b) at alpha a. The
 // same arithmetic as SDL's generic blitter, so the pixels come out exactly as SDL draws them,
 // several times faster: SDL takes that generic path for every tinted or translucent copy.
+//
+// Per channel that is out = src' * sa / 255 + dst * (255 - sa) / 255 (each division rounding
+// down, alpha taking sa for src'), src' the tinted texel, sa = its alpha * a / 255: a
+// texel of alpha 0 leaves the target as it was and one of 255 replaces it. Written so for two
+// pixels at a time in 16-bit lanes (SSE2, NEON or WebAssembly's SIMD through the compiler).
+using Lanes16 = uint16_t __attribute__((vector_size(16)));
+using Bytes8 = uint8_t __attribute__((vector_size(8)));
+
+// x / 255 in each lane, for 0 <= x <= 65025, without a division.
+inline Lanes16 Div255(Lanes16 x) { return (x + 1 + (x >> 8)) >> 8; }
+
+// Two pixels (8 bytes) of `in` blended onto two of `out`; see BlendOnto.
+inline void BlendPair(const uint8_t* in, uint8_t* out, size_t bytes, bool redLow, Lanes16 tint, Lanes16 lanesA) {
+  const Lanes16 alphaLane = {0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF};
+  const Lanes16 opaque = {0, 0, 0, 255, 0, 0, 0, 255};
+  Bytes8 sb{}, db{};
+  std::memcpy(&sb, in, bytes);
+  std::memcpy(&db, out, bytes);
+  Lanes16 s = __builtin_convertvector(sb, Lanes16);
+  if (redLow) s = __builtin_shufflevector(s, s, 2, 1, 0, 3, 6, 5, 4, 7);
+  const Lanes16 d = __builtin_convertvector(db, Lanes16);
+  const Lanes16 sa = Div255(__builtin_shufflevector(s, s, 3, 3, 3, 3, 7, 7, 7, 7) * lanesA);
+  // The tinted texel, with 255 for alpha so that its share comes out as sa.
+  const Lanes16 tinted = (Div255(s * tint) & ~alphaLane) | opaque;
+  const Bytes8 blended = __builtin_convertvector(Div255(tinted * sa) + Div255(d * (255 - sa)), Bytes8);
+  std::memcpy(out, &blended, bytes);
+}
+
 void BlendOnto(SDL_Surface* target, int x, int y, const uint8_t* src, int srcPitch, int w, int h, bool redLow, uint8_t r,
                uint8_t g, uint8_t b, uint8_t a) {
-  const bool tinted = r != 255 || g != 255 || b != 255;
+  // The target's byte order is blue, green, red, alpha; a red-low source is red, green, blue, alpha.
+  const Lanes16 tint = {b, g, r, 255, b, g, r, 255};
+  const Lanes16 lanesA = {a, a, a, a, a, a, a, a};
   for (int row = 0; row < h; ++row) {
-    const auto* in = reinterpret_cast<const uint32_t*>(src + row * srcPitch);
-    auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + (y + row) * target->pitch) + x;
-    for (int i = 0; i < w; ++i) {
-      const uint32_t p = in[i];
-      const uint32_t sa = Div255((p >> 24) * a);
-      if (sa == 0) continue;  // leaves the target as it is
-      // Red in the high half, blue in the low one, as the target holds them.
-      uint32_t rb = redLow ? ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu) : p & 0x00FF00FFu, sg = (p >> 8) & 0xFFu;
-      if (tinted) {
-        rb = Div255((rb >> 16) * r) << 16 | Div255((rb & 0xFFu) * b);
-        sg = Div255(sg * g);
-      }
-      if (sa == 255) {
-        out[i] = 0xFF000000u | rb | sg << 8;
-        continue;
-      }
-      rb = Div255x2(rb * sa);
-      sg = Div255(sg * sa);
-      const uint32_t d = out[i], ia = 255 - sa;
-      const uint32_t drb = Div255x2((d & 0x00FF00FFu) * ia), dag = Div255x2(((d >> 8) & 0x00FF00FFu) * ia);
-      out[i] = (rb + drb) | (((sa << 16 | sg) + dag) << 8);
-    }
+    const uint8_t* in = src + row * srcPitch;
+    uint8_t* out = static_cast<uint8_t*>(target->pixels) + (y + row) * target->pitch + x * 4;
+    int i = 0;
+    if (redLow)
+      for (; i + 1 < w; i += 2) BlendPair(in + i * 4, out + i * 4, 8, true, tint, lanesA);
+    else
+      for (; i + 1 < w; i += 2) BlendPair(in + i * 4, out + i * 4, 8, false, tint, lanesA);
+    if (i < w) BlendPair(in + i * 4, out + i * 4, 4, redLow, tint, lanesA);  // the last of an odd row
   }
 }
 
@@ -404,6 +452,19 @@ SDL_Surface* Rasterise(const Sprite& sprite, const SpriteRecord& rec, int w, int
   return surf;
 }
 
+// Frames a graphic's size holds still before its picture is made at that size, when a near
+// one can be drawn scaled meanwhile.
+constexpr int kSettledFrames = 2;
+// How far (NearScore) a picture drawn scaled may be while a graphic's size keeps changing.
+constexpr float kFarScore = 2.0f;
+
+// How far a rasterisation of tw x th is from one of rw x rh, for drawing it scaled instead:
+// below 1 it will do for a moment. A larger one is preferred (scaled down stays sharp).
+float NearScore(int tw, int th, int rw, int rh) {
+  const float ratio = std::sqrt(static_cast<float>(tw) * th / (static_cast<float>(rw) * rh));
+  return ratio >= 1 ? ratio - 1 : (1 / ratio - 1) * 2;
+}
+
 // Nothing holds its sprite but the content cache, or nothing at all: no graphic can draw it.
 bool Unheld(const SpriteRecord& rec) {
   if (!rec.owned) return false;
@@ -470,10 +531,13 @@ void RasterSize(const Sprite& sprite, int w, int h, int& rw, int& rh) {
 // A new rasterisation into the cache, within the budget; frees the surface.
 SpriteImage AddTexture(SpriteRecord& rec, int w, int h, const Part& part, SDL_Surface* surf) {
   auto& s = S();
-  SizedTexture t{w, h, surf->w, surf->h, surf->w, surf->h, part, MakeTexture(surf), s.frame};
-  // Worth knowing for pictures that cover much of the target (backgrounds).
+  SizedTexture t{w, h, surf->w, surf->h, surf->w, surf->h, part, {}, MakeTexture(surf), s.frame};
+  // Worth knowing for pictures that cover much of the target (backgrounds, curtains).
   constexpr int kOpaqueCheckTexels = 256 * 256;
-  if (t.texture && surf->w * surf->h >= kOpaqueCheckTexels && FullyOpaque(surf)) SDL_SetTextureUserData(t.texture, &g_opaqueMark);
+  if (t.texture && surf->w * surf->h >= kOpaqueCheckTexels) {
+    t.opaque = OpaqueTexels(surf);
+    if (t.opaque == Part{0, 0, surf->w, surf->h}) SDL_SetTextureUserData(t.texture, &g_opaqueMark);
+  }
   if (!part.Whole()) {
     float scale = 1;
     WholeRasterSize(rec.root, w, h, scale, t.fullW, t.fullH);
@@ -607,6 +671,7 @@ void Renderer::BeginFrame(Color clear) {
   auto& s = S();
   ++s.frame;
   s.stats = {};
+  s.settled.clear();
   s.frameBegun = SDL_GetPerformanceCounter();
   // A screen destroyed in the frame before (the loading screen) gives its pictures back before
   // the next screen's are made.
@@ -622,6 +687,7 @@ void Renderer::BeginFrame(Color clear) {
   if (!s.renderer) return;
   SDL_RenderSetClipRect(s.renderer, nullptr);
   s.clipOn = false;
+  s.uncoveredOn = false;
   auto to8 = [](float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); };
   SDL_SetRenderDrawColor(s.renderer, to8(clear.r), to8(clear.g), to8(clear.b), 255);
   SDL_RenderClear(s.renderer);
@@ -684,6 +750,51 @@ void Renderer::DrawTriangles(SDL_Texture* texture, const Vertex* v, int vertexCo
   for (int i = 0; i < indexCount; ++i) s.indices.push_back(base + indices[i]);
 }
 
+namespace {
+
+// For one copy that being cut cannot change (SetUncovered): the clip rectangle cut to where
+// it shows, as long as it lives.
+struct UncoveredCut {
+  bool on = false, wasOn = false;
+  bool nothing = false;  // nothing of the copy shows
+  SDL_Rect was{0, 0, 0, 0};
+  explicit UncoveredCut(bool safe) {
+    auto& s = S();
+    if (!safe || !s.uncoveredOn) return;
+    SDL_Rect cut = s.uncovered;
+    if (s.clipOn && !SDL_IntersectRect(&s.clip, &s.uncovered, &cut)) cut = {0, 0, 0, 0};
+    if (cut.w <= 0 || cut.h <= 0) {
+      nothing = true;  // SDL would take an empty clip rectangle for none
+      return;
+    }
+    on = true;
+    wasOn = s.clipOn;
+    was = s.clip;
+    s.clip = cut;
+    s.clipOn = true;
+    SDL_RenderSetClipRect(s.renderer, &cut);
+  }
+  ~UncoveredCut() {
+    if (!on) return;
+    auto& s = S();
+    s.clip = was;
+    s.clipOn = wasOn;
+    SDL_RenderSetClipRect(s.renderer, wasOn ? &was : nullptr);
+  }
+  UncoveredCut(const UncoveredCut&) = delete;
+  UncoveredCut& operator=(const UncoveredCut&) = delete;
+};
+
+}  // namespace
+
+void Renderer::SetUncovered(const PixelRect* shows) {
+  auto& s = S();
+  s.uncoveredOn = shows != nullptr;
+  if (!shows) return;
+  const int x0 = static_cast<int>(std::floor(shows->x0)), y0 = static_cast<int>(std::floor(shows->y0));
+  s.uncovered = {x0, y0, static_cast<int>(std::ceil(shows->x1)) - x0, static_cast<int>(std::ceil(shows->y1)) - y0};
+}
+
 void Renderer::DrawQuad(SDL_Texture* texture, const Vector2 p[4], const Vector2 uv[4], Color c) {
   auto to8 = [](float x) { return static_cast<uint8_t>(std::lround(Clamp01(x) * 255.0f)); };
   uint8_t r = to8(c.r), g = to8(c.g), b = to8(c.b), a = to8(c.a);
@@ -724,7 +835,20 @@ void Renderer::DrawQuad(SDL_Texture* texture, const Vector2 p[4], const Vector2 
       v[0].v > v[1].v) {
     Flush();
     SDL_FRect dst{v[1].x, v[1].y, v[2].x - v[1].x, v[0].y - v[1].y};
-    if ((!texture || texture == s.white) && s.surface && a < 255) {
+    const bool fill = !texture || texture == s.white;
+    SDL_Rect src{0, 0, 0, 0};
+    if (!fill) {
+      int tw = 0, th = 0;
+      SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+      float sx0 = v[1].u * tw, sy0 = v[1].v * th, sx1 = v[2].u * tw, sy1 = v[0].v * th;
+      src = {static_cast<int>(std::lround(sx0)), static_cast<int>(std::lround(sy0)), 0, 0};
+      src.w = std::max(1, static_cast<int>(std::lround(sx1)) - src.x);
+      src.h = std::max(1, static_cast<int>(std::lround(sy1)) - src.y);
+    }
+    // Whole pixels as the software renderer takes them (it truncates).
+    const UncoveredCut cut(fill || (src.w == static_cast<int>(dst.w) && src.h == static_cast<int>(dst.h)));
+    if (cut.nothing) return;
+    if (fill && s.surface && a < 255) {
       // Translucent overlays (dimmed screens) are blended straight into our own surface.
       SDL_RenderFlush(s.renderer);
       int x0 = static_cast<int>(std::lround(dst.x)), y0 = static_cast<int>(std::lround(dst.y));
@@ -751,17 +875,11 @@ void Renderer::DrawQuad(SDL_Texture* texture, const Vector2 p[4], const Vector2 
           row[x] = 0xFF000000u | rb | gg;
         }
       }
-    } else if (!texture || texture == s.white) {
+    } else if (fill) {
       SDL_SetRenderDrawBlendMode(s.renderer, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawColor(s.renderer, r, g, b, a);
       SDL_RenderFillRectF(s.renderer, &dst);
     } else {
-      int tw = 0, th = 0;
-      SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-      float sx0 = v[1].u * tw, sy0 = v[1].v * th, sx1 = v[2].u * tw, sy1 = v[0].v * th;
-      SDL_Rect src{static_cast<int>(std::lround(sx0)), static_cast<int>(std::lround(sy0)), 0, 0};
-      src.w = std::max(1, static_cast<int>(std::lround(sx1)) - src.x);
-      src.h = std::max(1, static_cast<int>(std::lround(sy1)) - src.y);
       SDL_SetTextureColorMod(texture, r, g, b);
       SDL_SetTextureAlphaMod(texture, a);
       BlendFor(texture, a);
@@ -893,10 +1011,13 @@ SpriteImage Renderer::GetSprite(const Sprite& sprite, int w, int h, SizeTracker*
     }
   }
   if (tracker && tracker->frame != s.frame) {
+    const bool seen = tracker->frame >= 0;
+    tracker->previous = tracker->frame;
     tracker->frame = s.frame;
     if (tracker->w == rw && tracker->h == rh) {
       ++tracker->stableFrames;
     } else {
+      tracker->resized = seen;
       tracker->w = rw;
       tracker->h = rh;
       tracker->stableFrames = 0;
@@ -925,26 +1046,36 @@ SpriteImage Renderer::GetSprite(const Sprite& sprite, int w, int h, SizeTracker*
       t.lastFrame = s.frame;
       return t.image();
     }
-    // Prefer a larger picture (scaled down stays sharp).
-    float ratio = std::sqrt(static_cast<float>(t.w) * t.h / (static_cast<float>(rw) * rh));
-    float score = ratio >= 1 ? ratio - 1 : (1 / ratio - 1) * 2;
+    const float score = NearScore(t.w, t.h, rw, rh);
     if (score < bestScore) {
       bestScore = score;
       best = &t;
     }
   }
-  // While the size keeps changing (a scale animation), a near one drawn scaled will do.
-  bool animating = tracker && tracker->stableFrames < 2;
-  if (best && animating && bestScore < 1.0f) {
-    best->lastFrame = s.frame;
-    return best->image();
-  }
   // A part made earlier no longer holds what shows: the picture moves, so it is made whole.
   Part part = partial && !partMissed ? PartFor(share, fullW, fullH) : Part{};
+  // While the size keeps changing (a scale animation), a near one drawn scaled will do; in
+  // sight even one up to twice as small, while the size asked for is made ahead (a picture
+  // growing into view). Once the size settles, the near one is drawn on while the exact one is
+  // made with what is left of frames.
+  if (best && tracker && bestScore <= kFarScore) {
+    const bool outOfSight = s.prepass && s.prepassAhead;
+    const bool settled = tracker->stableFrames >= kSettledFrames, near = bestScore < 1.0f;
+    // A run that draws no frames but its screenshots has no frames to come: it makes it now.
+    // One drawn for the first time, or again after a while, gets its own size at once, as a
+    // screen's first frame does.
+    const bool drawnBefore = tracker->previous == s.frame - 1;
+    const bool later = !outOfSight && !App::Options().noDraw && drawnBefore && (settled ? near : !near && tracker->resized);
+    const RasterRequest wanted{&sprite, &rec, rw, rh, part, true, !settled};
+    if (later && std::find(s.settled.begin(), s.settled.end(), wanted) == s.settled.end()) s.settled.push_back(wanted);
+    if ((near && !settled) || later) {
+      best->lastFrame = s.frame;
+      return best->image();
+    }
+  }
   if (s.prepass) {
-    for (const RasterRequest& r : s.requests)
-      if (r.rec == &rec && r.w == rw && r.h == rh && r.part == part) return {};
-    s.requests.push_back({&sprite, &rec, rw, rh, part});
+    const RasterRequest missing{&sprite, &rec, rw, rh, part, false, tracker && tracker->stableFrames < kSettledFrames};
+    if (std::find(s.requests.begin(), s.requests.end(), missing) == s.requests.end()) s.requests.push_back(missing);
     return {};
   }
   if (SpriteImage made = MakePicture(sprite, rec, rw, rh, part)) return made;
@@ -953,9 +1084,10 @@ SpriteImage Renderer::GetSprite(const Sprite& sprite, int w, int h, SizeTracker*
   return best->image();
 }
 
-void Renderer::BeginPrepass() {
+void Renderer::BeginPrepass(bool ahead) {
   auto& s = S();
   s.prepass = s.renderer != nullptr;
+  s.prepassAhead = ahead;
   s.requests.clear();
 }
 
@@ -978,10 +1110,13 @@ double SecondsSince(Uint64 counter) {
   return static_cast<double>(SDL_GetPerformanceCounter() - counter) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-// A strip of a large picture made ahead takes about kStripSeconds; pictures under
-// kMinStripTexels are made whole.
+// A strip of a large picture made ahead takes what is left of the frame, at least about
+// kStripSeconds more than its fixed cost; pictures under kMinStripTexels (and kMinStripBytes of
+// SVG) are made whole.
 constexpr double kStripSeconds = 0.005;
 constexpr int64_t kMinStripTexels = int64_t(512) * 512;
+constexpr size_t kMinStripBytes = size_t(32) << 10;
+constexpr int kMinStripRows = 64;
 
 // Makes `r` ahead, or (a large vector picture) strips of it until `seconds` have passed since
 // `start`; true once it is made.
@@ -991,7 +1126,8 @@ bool MakeAhead(const RasterRequest& r, Uint64 start, double seconds) {
   float scale = 1;
   int fullW = 0, fullH = 0;
   if (r.sprite->vector && r.rec->partable && r.part.Whole()) WholeRasterSize(r.rec->root, r.w, r.h, scale, fullW, fullH);
-  if (static_cast<int64_t>(fullW) * fullH < kMinStripTexels) {
+  // Small pictures are made whole, unless they have so many shapes that even that is slow.
+  if ((static_cast<int64_t>(fullW) * fullH < kMinStripTexels && r.rec->bytes.size() < kMinStripBytes) || fullH < kMinStripRows) {
     MakePicture(*r.sprite, *r.rec, r.w, r.h, r.part);
     return true;
   }
@@ -1005,7 +1141,15 @@ bool MakeAhead(const RasterRequest& r, Uint64 start, double seconds) {
   }
   do {
     const int left = job.fullH - job.rows;
-    const int rows = job.secondsPerRow > 0 ? std::clamp(static_cast<int>(kStripSeconds / job.secondsPerRow), 8, left) : std::min(64, left);
+    // As many rows as the frame has time left for, at least kStripSeconds' worth on top of the
+    // fixed cost, so the picture gets on.
+    const double budget = std::max(seconds - SecondsSince(start), job.fixedSeconds + kStripSeconds);
+    // The first two strips, of 8 and 64 rows, tell the costs apart; a strip grows at most to
+    // twice the one before (and 32 rows), so a poor guess costs little.
+    int rows = job.lastRows == 0 ? 8 : 64;
+    if (job.fixedSeconds > 0 || job.rows > 72)
+      rows = std::min(static_cast<int>((budget - job.fixedSeconds) / job.secondsPerRow), job.lastRows * 2 + 32);
+    rows = std::clamp(rows, 8, left);
     const Uint64 begun = SDL_GetPerformanceCounter();
     SDL_Surface* strip = Rasterise(*r.sprite, *r.rec, r.w, r.h, Part{0, job.rows, job.fullW, job.rows + rows});
     if (strip && !job.surface) job.surface = SDL_CreateRGBSurfaceWithFormat(0, job.fullW, job.fullH, 32, strip->format->format);
@@ -1020,7 +1164,15 @@ bool MakeAhead(const RasterRequest& r, Uint64 start, double seconds) {
     SDL_Rect at{0, job.rows, strip->w, std::min(strip->h, left)};
     SDL_BlitSurface(strip, nullptr, job.surface, &at);
     job.rows += std::min(strip->h, left);
-    job.secondsPerRow = SecondsSince(begun) / strip->h;
+    const double took = SecondsSince(begun);
+    if (job.lastRows > 0 && std::abs(strip->h - job.lastRows) >= 8) {
+      job.secondsPerRow = std::max((took - job.lastSeconds) / (strip->h - job.lastRows), 0.25 * took / strip->h);
+      job.fixedSeconds = std::max(0.0, took - job.secondsPerRow * strip->h);
+    } else if (job.lastRows == 0 || job.secondsPerRow <= 0) {
+      job.secondsPerRow = took / strip->h;
+    }
+    job.lastRows = strip->h;
+    job.lastSeconds = took;
     SDL_FreeSurface(strip);
   } while (job.rows < job.fullH && SecondsSince(start) < seconds);
   if (job.rows < job.fullH) return false;
@@ -1035,21 +1187,36 @@ bool MakeAhead(const RasterRequest& r, Uint64 start, double seconds) {
 
 void Renderer::SetAheadFrameSeconds(double seconds) { S().aheadFrameSeconds = seconds; }
 
+bool Renderer::Settling() { return !S().settled.empty(); }
+
 bool Renderer::EndPrepassAhead() {
   auto& s = S();
   s.prepass = false;
+  // Pictures in sight go first: they are drawn from a near size meanwhile.
+  for (const RasterRequest& r : s.requests)
+    if (std::find(s.settled.begin(), s.settled.end(), r) == s.settled.end()) s.settled.push_back(r);
+  s.requests.swap(s.settled);
+  s.settled.clear();
   const Uint64 start = SDL_GetPerformanceCounter();
   const double seconds = s.aheadFrameSeconds - SecondsSince(s.frameBegun);
-  // The picture under way goes first; one the frame no longer asks for is dropped.
+  // The picture under way goes first; one the frame no longer asks for is dropped. A picture
+  // that keeps changing size goes on at the size begun, while that is near.
   auto underWay = std::find_if(s.requests.begin(), s.requests.end(), [&](const RasterRequest& r) {
-    return r.rec == s.strips.rec && r.w == s.strips.w && r.h == s.strips.h && r.part.Whole();
+    return r.rec == s.strips.rec && r.part.Whole() &&
+           ((r.w == s.strips.w && r.h == s.strips.h) || (r.animating && NearScore(s.strips.w, s.strips.h, r.w, r.h) < 1.0f));
   });
-  if (underWay == s.requests.end()) DropStrips();
-  else std::rotate(s.requests.begin(), underWay, underWay + 1);
+  if (underWay == s.requests.end()) {
+    DropStrips();
+  } else {
+    underWay->w = s.strips.w;
+    underWay->h = s.strips.h;
+    std::rotate(s.requests.begin(), underWay, underWay + 1);
+  }
   size_t made = 0;
   // At least one step a frame, however slow the frame.
   while (made < s.requests.size() && (made == 0 || SecondsSince(start) < seconds) && MakeAhead(s.requests[made], start, seconds)) ++made;
-  const bool all = made == s.requests.size();
+  const bool all = std::none_of(s.requests.begin() + static_cast<std::ptrdiff_t>(made), s.requests.end(),
+                                [](const RasterRequest& r) { return !r.inSight; });
   s.requests.clear();
 #ifdef __GLIBC__
   if (made > 0) malloc_trim(0);
