@@ -1174,7 +1174,8 @@ bool MakeAhead(const RasterRequest& r, Uint64 start, double seconds) {
     job.lastRows = strip->h;
     job.lastSeconds = took;
     SDL_FreeSurface(strip);
-  } while (job.rows < job.fullH && SecondsSince(start) < seconds);
+    // Another strip only where one like the last still fits in the frame.
+  } while (job.rows < job.fullH && SecondsSince(start) + job.lastSeconds < seconds);
   if (job.rows < job.fullH) return false;
   SDL_Surface* whole = job.surface;
   job.surface = nullptr;
