@@ -48,7 +48,8 @@ struct SpriteImage {
 
 // Remembers the size one graphic asked for. While that size keeps changing (a scale
 // animation), the nearest cached rasterisation is drawn scaled; once it has held still for a
-// couple of frames, the picture is rasterised at the exact size.
+// couple of frames, the picture is made at the exact size with what is left of frames, the near
+// one drawn meanwhile.
 struct SizeTracker {
   int w = 0, h = 0;
   int stableFrames = 0;
