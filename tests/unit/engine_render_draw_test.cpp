@@ -3,6 +3,7 @@
 // size, text, and what --no-draw and a world reset leave behind.
 #include <SDL_image.h>
 
+#include <cstring>
 #include <fstream>
 #include <functional>
 
@@ -449,6 +450,93 @@ TEST_F(DrawTest, PreparedOutOfSightABackgroundsShownPartComesInStripsAndASizeInU
   g->transform().sizeDelta = {curtain->width * 0.2f, curtain->height};
   DrawList::EndPrepare(screen);
   EXPECT_EQ(RasterisedOver(6), 0) << "the narrow one was kept";
+}
+
+TEST_F(DrawTest, APictureWhoseSizeSettlesIsDrawnFromTheNearOneWhileItsOwnIsMadeInStrips) {
+  Renderer::SetAheadFrameSeconds(0);  // one step of making a frame
+  struct Restore {
+    ~Restore() { Renderer::SetAheadFrameSeconds(Renderer::kAheadFrameSeconds); }
+  } restore;
+  auto wall = LoadSprite("art/rooms/room1_bg_middle");
+  ASSERT_TRUE(wall);
+  const float wallH = 1000, wallW = wallH * wall->width / wall->height;
+  GameObject* g = Box("wall", nullptr, {0, 0}, {wallW, wallH}, Color::White());
+  g->GetComponent<Image>()->SetSprite(wall);
+  EXPECT_EQ(RasterisedOver(2), 1);
+  // It grows by a tenth and holds still: no frame stops to make it, none shows a hole.
+  const float grown = 1.1f;
+  int frames = 0, made = 0;
+  for (; frames < 60 && made == 0; ++frames) {
+    const float k = std::min(grown, 1 + 0.02f * (frames + 1));
+    g->transform().localScale = {k, k, 1};
+    test::RunFrames(1);
+    made = Renderer::FrameStats().rasterised;
+    ASSERT_FALSE(Near(PixelAt(At(0, 0)), 255, 255, 255, 0)) << "frame " << frames << " shows the wall";
+  }
+  EXPECT_EQ(made, 1);
+  EXPECT_GT(frames, 5 + 3) << "made in strips over several frames once it settled";
+  EXPECT_EQ(RasterisedOver(3), 0);
+  // Then its pixels are those of the whole picture at that size (over the white background).
+  // At the size it rasterises to: kept to its aspect, rounded on the longer side's scale.
+  const float k = std::max(std::lround(wallW * grown) / wall->width, std::lround(wallH * grown) / wall->height);
+  SDL_Surface* rgba = WholeRaster(*wall, static_cast<int>(std::lround(wall->width * k)), static_cast<int>(std::lround(wall->height * k)));
+  ASSERT_TRUE(rgba);
+  // Its corners on whole pixels, as drawn, give or take the rounding of a pixel.
+  const int left = static_cast<int>(std::round(360 - wallW * grown / 2));
+  const int top = static_cast<int>(std::round(640 + wallH * grown / 2)) - rgba->h;
+  int worst = 255;
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx) {
+      int at = 0;
+      for (int y = 2; y < rgba->h - 2; y += 7)
+        for (int x = 2; x < rgba->w - 2; x += 5) {
+          const auto* t = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+          auto over = [&](int c) { return (t[c] * t[3] + 255 * (255 - t[3]) + 127) / 255; };
+          test::Rgb p = PixelAt({static_cast<float>(left + dx + x), static_cast<float>(1279 - top - dy - y)});
+          at = std::max({at, std::abs(p.r - over(0)), std::abs(p.g - over(1)), std::abs(p.b - over(2))});
+        }
+      worst = std::min(worst, at);
+    }
+  SDL_FreeSurface(rgba);
+  EXPECT_LE(worst, 8) << "a strip's edges of translucent shapes may come out a few levels apart";
+}
+
+TEST_F(DrawTest, WhatOpaquePicturesDrawnLaterCoverIsLeftOutAndWhatShowsIsDrawnAsBefore) {
+  // An opaque backdrop, a tinted icon, a stretched (scaled) icon across the middle, and two
+  // covers, as curtains closing, leaving a gap of two columns and the two bottom rows.
+  Box("backdrop", nullptr, {0, 0}, {720, 1280}, Color::White())->GetComponent<Image>()->SetSprite(LoadSprite("art/ui/loading_bg"));
+  Box("tinted", nullptr, {-200, 100}, {160, 160}, {1, 0.5f, 0.5f, 0.6f})->GetComponent<Image>()->SetSprite(LoadSprite("art/ui/icon_coin"));
+  Box("stretched", nullptr, {0, -300}, {160, 60}, Color::White())->GetComponent<Image>()->SetSprite(LoadSprite("art/ui/icon_coin"));
+  GameObject* left = Box("left", nullptr, {-181, 1}, {358, 1278}, kBlue);
+  GameObject* right = Box("right", nullptr, {181, 1}, {358, 1278}, kRed);
+  auto grab = [] {
+    SDL_Surface* s = Renderer::OffscreenSurface();
+    std::vector<uint32_t> px(static_cast<size_t>(s->w) * s->h);
+    for (int y = 0; y < s->h; ++y) std::memcpy(&px[static_cast<size_t>(y) * s->w], static_cast<uint8_t*>(s->pixels) + y * s->pitch, s->w * 4u);
+    return px;
+  };
+  RasterisedOver(3);
+  const std::vector<uint32_t> covered = grab();
+  const int coveredCalls = Renderer::FrameStats().drawCalls;
+  left->SetActive(false);
+  right->SetActive(false);
+  RasterisedOver(1);
+  const std::vector<uint32_t> open = grab();
+  EXPECT_EQ(coveredCalls, Renderer::FrameStats().drawCalls + 1) << "the curtains drawn, the tinted icon under them not";
+  int gap = 0, differ = 0, blue = 0;
+  for (int y = 0; y < 1280; ++y)
+    for (int x = 0; x < 720; ++x) {
+      const size_t i = static_cast<size_t>(y) * 720 + x;
+      if ((x == 359 || x == 360) || y >= 1278) {
+        ++gap;
+        differ += covered[i] != open[i];
+      } else if (x < 358) {
+        blue += (covered[i] & 0xFFFFFFu) == 0x0000FFu;
+      }
+    }
+  EXPECT_EQ(gap, 2 * 1278 + 2 * 720);
+  EXPECT_EQ(differ, 0) << "between the curtains everything under them shows as it is";
+  EXPECT_EQ(blue, 358 * 1278) << "the left curtain covers its half";
 }
 
 TEST_F(DrawTest, APictureDrawnFarLargerThanTheTargetIsRasterisedNoLargerThanIt) {

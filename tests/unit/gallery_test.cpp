@@ -140,7 +140,9 @@ class GalleryDrawTest : public test::PresentationTest, public ::testing::WithPar
     app::RegisterComponents();
     app::BuildGallery();
     EnableDrawing();
-    test::RunFrames(30);
+    // The opening animations end by the thirtieth frame; a picture whose size settles as they
+    // end is made at that size a frame or two later.
+    test::RunFrames(40);
     screen_ = World::Find("Gallery/UICanvas/screen");
     ASSERT_NE(screen_, nullptr);
   }

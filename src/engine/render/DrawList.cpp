@@ -20,6 +20,9 @@ struct Item {
   bool raycastable = false;
   bool culled = false;  // world-space items: the main camera does not draw its layer
   bool unseen = false;  // under a subtree being prepared out of sight
+  // Opaque pictures drawn later cover it wholly (hidden) or but for `shows` (cut).
+  bool hidden = false, cut = false;
+  PixelRect shows;
 };
 
 struct Batch {
@@ -299,24 +302,104 @@ uint64_t Signature() {
   return h;
 }
 
-// The items in sight, or (`unseen`) those of the subtrees being prepared.
-void DrawItems(bool unseen = false) {
+// Whether a pass of DrawItems draws `it`.
+bool Drawn(const Item& it, const PixelRect& screen, bool unseen) {
+  if (it.culled || it.unseen != unseen) return false;
+  // Out of sight, what is faded out now (a curtain before it closes) is made all the same.
+  if (it.ctx.alpha <= 0.001f && !unseen) return false;
+  if (!it.bounds.Overlaps(screen)) return false;
+  return !it.ctx.clipped || (!it.ctx.clip.Empty() && it.bounds.Overlaps(it.ctx.clip));
+}
+
+// `area` less the rectangles `covers`: true with the bounds of what is left, false when
+// nothing is. A software target gains most from not drawing what a curtain or a backdrop hides.
+bool Uncovered(const PixelRect& area, const PixelRect* covers, int count, PixelRect& left) {
+  constexpr int kMaxPieces = 16;
+  PixelRect pieces[kMaxPieces], next[kMaxPieces];
+  int n = 1;
+  pieces[0] = area;
+  for (int c = 0; c < count && n > 0; ++c) {
+    const PixelRect& k = covers[c];
+    int m = 0;
+    for (int i = 0; i < n; ++i) {
+      const PixelRect& p = pieces[i];
+      if (!p.Overlaps(k)) {
+        if (m == kMaxPieces) return left = area, true;
+        next[m++] = p;
+        continue;
+      }
+      // What lies above, below, left and right of the cover.
+      const PixelRect around[4] = {{p.x0, p.y0, p.x1, k.y0}, {p.x0, k.y1, p.x1, p.y1},
+                                   {p.x0, std::max(p.y0, k.y0), k.x0, std::min(p.y1, k.y1)},
+                                   {k.x1, std::max(p.y0, k.y0), p.x1, std::min(p.y1, k.y1)}};
+      for (const PixelRect& a : around) {
+        if (a.Empty()) continue;
+        if (m == kMaxPieces) return left = area, true;
+        next[m++] = a;
+      }
+    }
+    std::copy(next, next + m, pieces);
+    n = m;
+  }
+  if (n == 0) return false;
+  left = pieces[0];
+  for (int i = 1; i < n; ++i)
+    left = {std::min(left.x0, pieces[i].x0), std::min(left.y0, pieces[i].y0), std::max(left.x1, pieces[i].x1), std::max(left.y1, pieces[i].y1)};
+  return true;
+}
+
+// From the top down: items that opaque pictures drawn after them cover are marked hidden, or
+// cut to the bounds of what shows of them.
+void FindCovered(const PixelRect& screen) {
+  auto& s = S();
+  constexpr int kMaxCovers = 16;
+  PixelRect covers[kMaxCovers];
+  int count = 0;
+  for (size_t oi = s.order.size(); oi-- > 0;) {
+    Batch& b = s.batches[s.order[oi]];
+    if (b.culled) continue;
+    for (size_t i = b.items.size(); i-- > 0;) {
+      Item& it = b.items[i];
+      it.hidden = it.cut = false;
+      if (!Drawn(it, screen, false) || it.comp->drawKind() != DrawKind::Graphic) continue;
+      auto* graphic = static_cast<Graphic*>(it.comp);
+      PixelRect area = PixelRect::Intersect(it.bounds, screen);
+      if (it.ctx.clipped) area = PixelRect::Intersect(area, it.ctx.clip);
+      if (count > 0 && graphic->StaysInRect()) {
+        // A pixel more on each side for the rounding of whole-pixel placement.
+        const PixelRect drawn = PixelRect::Intersect({area.x0 - 2, area.y0 - 2, area.x1 + 2, area.y1 + 2}, screen);
+        PixelRect left;
+        if (!Uncovered(drawn, covers, count, left)) {
+          it.hidden = true;
+          continue;
+        }
+        if (left.x0 > drawn.x0 || left.y0 > drawn.y0 || left.x1 < drawn.x1 || left.y1 < drawn.y1) {
+          it.cut = true;
+          it.shows = left;
+        }
+      }
+      PixelRect opaque;
+      if (count < kMaxCovers && graphic->Covers(it.ctx, opaque)) {
+        opaque = PixelRect::Intersect(opaque, area);
+        if (!opaque.Empty()) covers[count++] = opaque;
+      }
+    }
+  }
+}
+
+// The items in sight, or (`unseen`) those of the subtrees being prepared. In sight, `skipCovered`
+// leaves out what FindCovered found covered.
+void DrawItems(bool unseen = false, bool skipCovered = false) {
   auto& s = S();
   const PixelRect screen{0, 0, static_cast<float>(Renderer::Width()), static_cast<float>(Renderer::Height())};
+  if (skipCovered) FindCovered(screen);
   for (int bi : s.order) {
     Batch& b = s.batches[bi];
     if (b.culled) continue;
     for (auto& it : b.items) {
-      if (it.culled || it.unseen != unseen) continue;
-      // Out of sight, what is faded out now (a curtain before it closes) is made all the same.
-      if (it.ctx.alpha <= 0.001f && !unseen) continue;
-      if (!it.bounds.Overlaps(screen)) continue;
-      if (it.ctx.clipped) {
-        if (it.ctx.clip.Empty() || !it.bounds.Overlaps(it.ctx.clip)) continue;
-        Renderer::SetClip(&it.ctx.clip);
-      } else {
-        Renderer::SetClip(nullptr);
-      }
+      if (!Drawn(it, screen, unseen) || (skipCovered && it.hidden)) continue;
+      Renderer::SetClip(it.ctx.clipped ? &it.ctx.clip : nullptr);
+      Renderer::SetUncovered(skipCovered && it.cut ? &it.shows : nullptr);
       if (unseen) {
         DrawContext opaque = it.ctx;
         opaque.alpha = 1;
@@ -327,6 +410,7 @@ void DrawItems(bool unseen = false) {
     }
   }
   Renderer::SetClip(nullptr);
+  Renderer::SetUncovered(nullptr);
 }
 }  // namespace
 
@@ -340,12 +424,13 @@ void DrawList::Draw() {
     DrawItems();
     Renderer::EndPrepass();
   }
-  DrawItems();
-  // Screens built out of sight get their pictures made with what is left of the frame.
-  if (S().unseenItems) {
-    Renderer::BeginPrepass();
-    DrawItems(true);
-    S().unseenReady = Renderer::EndPrepassAhead();
+  DrawItems(false, true);  // in sight, leaving out what opaque pictures drawn later cover
+  // Screens built out of sight, and pictures whose size just settled, get their pictures made
+  // with what is left of the frame.
+  if (S().unseenItems || Renderer::Settling()) {
+    Renderer::BeginPrepass(true);
+    if (S().unseenItems) DrawItems(true);
+    S().unseenReady = Renderer::EndPrepassAhead() || !S().unseenItems;
   } else {
     S().unseenReady = true;
   }

@@ -251,22 +251,17 @@ void Image::Draw(const DrawContext& ctx) {
   }
 }
 
-void Image::DrawSimple(const DrawContext& ctx, Rect r, Color c) {
+SpriteImage Image::PlaceSimple(const DrawContext& ctx, Rect r, Vector2 p[4]) {
   const Affine2& m = ctx.toPixel;
   float sx = Len(m.a, m.b), sy = Len(m.c, m.d);
-  Vector2 p[4];
   QuadCorners(m, r, p);
-  Vector2 uv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
-  if (!sprite_) {
-    Renderer::DrawQuad(Renderer::WhiteTexture(), p, uv, c);
-    return;
-  }
+  if (!sprite_) return {};
   // Upright as SnapQuad wants it, so a part of the picture maps onto a part of the quad.
   const bool upright = AxisAligned(m) && m.a > 0 && m.d < 0;
   const PixelRect shown = PixelRect::Bounds(p, 4);
   SpriteImage img = Renderer::GetSprite(*sprite_, static_cast<int>(std::lround(r.width * sx)),
                                         static_cast<int>(std::lround(r.height * sy)), &tracker_, upright ? &shown : nullptr);
-  if (!img) return;
+  if (!img) return {};
   SnapQuad(m, p, img.width, img.height);
   if (!img.part.Empty()) {
     // Only the part the texture holds: corners lower-left, upper-left, upper-right, lower-right.
@@ -278,7 +273,41 @@ void Image::DrawSimple(const DrawContext& ctx, Rect r, Color c) {
     p[2] = {px1, py0};
     p[3] = {px1, py1};
   }
-  Renderer::DrawQuad(img.texture, p, uv, c);
+  return img;
+}
+
+void Image::DrawSimple(const DrawContext& ctx, Rect r, Color c) {
+  Vector2 p[4];
+  const Vector2 uv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+  SpriteImage img = PlaceSimple(ctx, r, p);
+  if (sprite_ && !img) return;
+  Renderer::DrawQuad(sprite_ ? img.texture : Renderer::WhiteTexture(), p, uv, c);
+}
+
+bool Image::Covers(const DrawContext& ctx, PixelRect& out) {
+  if (ctx.holed || type == Type::Sliced || (type == Type::Filled && fillAmount < 1)) return false;
+  if (To8(DrawColor(ctx).a) != 255) return false;
+  const Affine2& m = ctx.toPixel;
+  if (!AxisAligned(m) || m.a <= 0 || m.d >= 0) return false;
+  Rect r = DrawRect();
+  if (r.width <= 0 || r.height <= 0) return false;
+  Vector2 p[4];
+  SpriteImage img = PlaceSimple(ctx, r, p);
+  // A plain colour is opaque all over; a picture where its texture says so.
+  PixelRect texels{0, 0, 1, 1};
+  float texW = 1, texH = 1;
+  if (sprite_) {
+    if (!img || img.opaque.Empty()) return false;
+    texels = img.opaque;
+    texW = img.part.Empty() ? static_cast<float>(img.width) : img.part.x1 - img.part.x0;
+    texH = img.part.Empty() ? static_cast<float>(img.height) : img.part.y1 - img.part.y0;
+  }
+  // p[1] is the upper-left corner, p[3] the lower-right. A pixel is opaque when every texel its
+  // sampling reaches is: a texel in from the opaque edge, and a pixel in for rounding.
+  const float x0 = p[1].x, y0 = p[1].y, kx = (p[3].x - x0) / texW, ky = (p[3].y - y0) / texH;
+  const float inX = sprite_ ? kx : 0, inY = sprite_ ? ky : 0;
+  out = {x0 + texels.x0 * kx + inX + 1, y0 + texels.y0 * ky + inY + 1, x0 + texels.x1 * kx - inX - 1, y0 + texels.y1 * ky - inY - 1};
+  return !out.Empty();
 }
 
 void Image::DrawSliced(const DrawContext& ctx, Rect r, Color c) {

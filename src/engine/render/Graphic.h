@@ -74,6 +74,12 @@ class Graphic : public DrawComponent, public TintTarget {
   virtual bool HitTest(Vector2 local) const;
   // Drawn everywhere but inside its parent mask (see Image::cutout).
   virtual bool DrawsCutout() const { return false; }
+  // Draws nothing outside its rectangle (give or take a pixel of rounding), so where opaque
+  // pictures drawn later cover that, it can be left out.
+  virtual bool StaysInRect() const { return false; }
+  // The target pixels it covers with opaque ones when drawn with `ctx` (it asks for its picture
+  // as Draw does); false when it covers none for sure.
+  virtual bool Covers(const DrawContext& /*ctx*/, PixelRect& /*out*/) { return false; }
 
   void Update() override;
   void Deserialize(PropertyReader& props) override;
@@ -125,11 +131,15 @@ class Image : public Graphic, public ILayoutElement {
   void Draw(const DrawContext& ctx) override;
   bool HitTest(Vector2 local) const override;
   bool DrawsCutout() const override { return cutout; }
+  bool StaysInRect() const override { return true; }
+  bool Covers(const DrawContext& ctx, PixelRect& out) override;
   float LayoutPreferredSize(int axis) override;
   void Deserialize(PropertyReader& props) override;
 
  private:
   void DrawSimple(const DrawContext& ctx, Rect r, Color c);
+  // The picture of a simple image and the corners it is drawn at; none when it has none.
+  SpriteImage PlaceSimple(const DrawContext& ctx, Rect r, Vector2 p[4]);
   void DrawSliced(const DrawContext& ctx, Rect r, Color c);
   void DrawFilled(const DrawContext& ctx, Rect r, Color c);
   Rect DrawRect() const;
@@ -148,6 +158,7 @@ class RawImage : public Graphic {
   const std::shared_ptr<Sprite>& texture() const { return texture_; }
   Rect uvRect{0, 0, 1, 1};
   void Draw(const DrawContext& ctx) override;
+  bool StaysInRect() const override { return true; }
   void Deserialize(PropertyReader& props) override;
 
  private:

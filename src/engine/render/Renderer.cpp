@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <cstdlib>
 #include <cmath>
 #include <unordered_map>
 #include <vector>
@@ -48,12 +50,16 @@ struct SizedTexture {
   int texW = 0, texH = 0;    // the texture's own size
   int fullW = 0, fullH = 0;  // the whole rasterisation's size (the texture's, unless a part)
   Part part;
+  Part opaque;  // texels of the texture with no see-through pixel
   SDL_Texture* texture = nullptr;
   int64_t lastFrame = 0;
-  int draws = 0;  // how often it was handed out in lastFrame
+  int draws = 0;  // how many graphics it was handed out to in lastFrame (a graphic may ask twice)
+  const SizeTracker* lastTracker = nullptr;  // the graphic it was handed out to last
   size_t bytes() const { return static_cast<size_t>(texW) * texH * 4; }
   SpriteImage image() const {
-    SpriteImage i{texture, fullW, fullH, {}};
+    SpriteImage i{texture, fullW, fullH, {}, {}};
+    if (!opaque.Whole())
+      i.opaque = {static_cast<float>(opaque.x0), static_cast<float>(opaque.y0), static_cast<float>(opaque.x1), static_cast<float>(opaque.y1)};
     if (!part.Whole())
       i.part = {static_cast<float>(part.x0), static_cast<float>(part.y0), static_cast<float>(part.x1), static_cast<float>(part.y1)};
     return i;
@@ -79,6 +85,55 @@ struct SpriteRecord {
   bool owned = false;
 };
 
+// Over rows given in order (a whole picture, or its strips as they are made), the largest of the
+// longest run of rows and the longest run of columns with no see-through pixel: a curtain's edge
+// row or a frame's rim leaves the rest of it opaque.
+class OpaqueScan {
+ public:
+  OpaqueScan() = default;
+  explicit OpaqueScan(int w) : columns_(static_cast<size_t>(w), ~Uint32{0}), w_(w) {}
+  void Add(const SDL_Surface* surf, int rows) {
+    if (surf->format->BytesPerPixel != 4 || !surf->format->Amask || surf->w != w_) {
+      failed_ = true;
+      return;
+    }
+    mask_ = surf->format->Amask;
+    for (int y = 0; y < rows; ++y, ++y_) {
+      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surf->pixels) + y * surf->pitch);
+      Uint32 all = mask_;
+      for (int x = 0; x < w_; ++x) {
+        all &= row[x];
+        columns_[static_cast<size_t>(x)] &= row[x];
+      }
+      if ((all & mask_) != mask_) continue;
+      if (run_.y1 != y_) run_.y0 = y_;
+      run_.y1 = y_ + 1;
+      if (run_.y1 - run_.y0 > rows_.y1 - rows_.y0) rows_ = {0, run_.y0, w_, run_.y1};
+    }
+  }
+  // Empty for none.
+  Part Result() const {
+    if (failed_ || y_ == 0) return {};
+    Part cols, run;
+    for (int x = 0; x < w_; ++x) {
+      if ((columns_[static_cast<size_t>(x)] & mask_) != mask_) continue;
+      if (run.x1 != x) run.x0 = x;
+      run.x1 = x + 1;
+      if (run.x1 - run.x0 > cols.x1 - cols.x0) cols = {run.x0, 0, run.x1, y_};
+    }
+    const int64_t rowsArea = static_cast<int64_t>(rows_.x1 - rows_.x0) * (rows_.y1 - rows_.y0);
+    const int64_t colsArea = static_cast<int64_t>(cols.x1 - cols.x0) * (cols.y1 - cols.y0);
+    return rowsArea >= colsArea ? rows_ : cols;
+  }
+
+ private:
+  std::vector<Uint32> columns_;
+  int w_ = 0, y_ = 0;
+  Uint32 mask_ = 0;
+  Part rows_, run_;
+  bool failed_ = false;
+};
+
 // A large vector picture rasterised a strip of rows at a time straight into its texture, so no
 // whole-size copy of its pixels is ever held beside the texture. Drawn only once whole.
 struct StripJob {
@@ -88,9 +143,13 @@ struct StripJob {
   Part area;         // the texels made, of the whole rasterisation (a background overhanging
                      // the screen makes only the part that shows)
   int rows = 0;      // made so far
-  double secondsPerRow = 0;
+  // A strip costs about fixedSeconds + secondsPerRow * its rows: every strip reads and
+  // flattens all of the picture's shapes, however few rows it fills.
+  double fixedSeconds = 0, secondsPerRow = 0;
+  int lastRows = 0;  // the strip before, to tell the two costs apart
+  double lastSeconds = 0;
   SDL_Texture* texture = nullptr;
-  bool opaque = true;  // every row made so far
+  OpaqueScan opaque;  // of the rows made so far
   int areaW() const { return area.x1 - area.x0; }
   int areaH() const { return area.y1 - area.y0; }
   size_t bytes() const { return static_cast<size_t>(areaW()) * areaH() * 4; }
@@ -110,6 +169,9 @@ struct RasterRequest {
   int w = 0, h = 0;
   Part part;
   SDL_Texture* leaving = nullptr;  // see Leaving
+  bool inSight = false;    // drawn this frame, meanwhile, from a near size
+  bool animating = false;  // its size keeps changing: a near one will do
+  bool operator==(const RasterRequest& o) const { return rec == o.rec && w == o.w && h == o.h && part == o.part; }
 };
 
 struct State {
@@ -130,10 +192,15 @@ struct State {
   std::vector<int> indices;
   bool clipOn = false;
   SDL_Rect clip{0, 0, 0, 0};
+  bool uncoveredOn = false;  // SetUncovered
+  SDL_Rect uncovered{0, 0, 0, 0};
   Renderer::Stats stats;
   bool imgInit = false;
   bool prepass = false;
+  bool prepassAhead = false;  // of pictures out of sight (BeginPrepass(true))
   std::vector<RasterRequest> requests;
+  // Exact sizes of pictures whose size just settled, drawn from a near size until made ahead.
+  std::vector<RasterRequest> settled;
   // A large picture made ahead a strip at a time (EndPrepassAhead).
   StripJob strips;
   Uint64 frameBegun = 0;
@@ -191,19 +258,11 @@ void DropTarget() {
 // copied rather than blended, several times faster on the software target.
 char g_opaqueMark;
 
-// Whether the first `rows` rows of `surf` have no see-through pixel.
-bool FullyOpaque(const SDL_Surface* surf, int rows) {
-  if (surf->format->BytesPerPixel != 4 || !surf->format->Amask) return false;
-  const Uint32 mask = surf->format->Amask;
-  for (int y = 0; y < rows; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surf->pixels) + y * surf->pitch);
-    Uint32 all = mask;
-    for (int x = 0; x < surf->w; ++x) all &= row[x];
-    if ((all & mask) != mask) return false;
-  }
-  return true;
+Part OpaqueTexels(const SDL_Surface* surf) {
+  OpaqueScan scan(surf->w);
+  scan.Add(surf, surf->h);
+  return scan.Result();
 }
-
 bool IsOpaque(SDL_Texture* texture) { return texture && SDL_GetTextureUserData(texture) == &g_opaqueMark; }
 
 // Blending for what is drawn next with `texture` at alpha `a`: none for an opaque one at full alpha.
@@ -263,41 +322,52 @@ SDL_Texture* MakeBlankTexture(Uint32 format, int w, int h) {
   return Drawable(SDL_CreateTexture(s.renderer, format, s.ownRenderer ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h));
 }
 
-// x / 255 for 0 <= x <= 65025, without a division; Div255x2 does it for two such values at
-// once, in the low and high halves of a word.
-inline uint32_t Div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
-inline uint32_t Div255x2(uint32_t x) { return ((x + 0x00010001u + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu; }
-
 // Blends w x h pixels of `src` (32-bit, alpha in the top byte; red in the third byte, or in the
 // first when `redLow`) onto the target surface at (x, y), tinted by (r, g, b) at alpha a. The
 // same arithmetic as SDL's generic blitter, so the pixels come out exactly as SDL draws them,
 // several times faster: SDL takes that generic path for every tinted or translucent copy.
+//
+// Per channel that is out = src' * sa / 255 + dst * (255 - sa) / 255 (each division rounding
+// down, alpha taking sa for src'), src' the tinted texel, sa = its alpha * a / 255: a
+// texel of alpha 0 leaves the target as it was and one of 255 replaces it. Written so for two
+// pixels at a time in 16-bit lanes (SSE2, NEON or WebAssembly's SIMD through the compiler).
+using Lanes16 = uint16_t __attribute__((vector_size(16)));
+using Bytes8 = uint8_t __attribute__((vector_size(8)));
+
+// x / 255 in each lane, for 0 <= x <= 65025, without a division.
+inline Lanes16 Div255(Lanes16 x) { return (x + 1 + (x >> 8)) >> 8; }
+
+// Two pixels (8 bytes) of `in` blended onto two of `out`; see BlendOnto.
+inline void BlendPair(const uint8_t* in, uint8_t* out, size_t bytes, bool redLow, Lanes16 tint, Lanes16 lanesA) {
+  const Lanes16 alphaLane = {0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF};
+  const Lanes16 opaque = {0, 0, 0, 255, 0, 0, 0, 255};
+  Bytes8 sb{}, db{};
+  std::memcpy(&sb, in, bytes);
+  std::memcpy(&db, out, bytes);
+  Lanes16 s = __builtin_convertvector(sb, Lanes16);
+  if (redLow) s = __builtin_shufflevector(s, s, 2, 1, 0, 3, 6, 5, 4, 7);
+  const Lanes16 d = __builtin_convertvector(db, Lanes16);
+  const Lanes16 sa = Div255(__builtin_shufflevector(s, s, 3, 3, 3, 3, 7, 7, 7, 7) * lanesA);
+  // The tinted texel, with 255 for alpha so that its share comes out as sa.
+  const Lanes16 tinted = (Div255(s * tint) & ~alphaLane) | opaque;
+  const Bytes8 blended = __builtin_convertvector(Div255(tinted * sa) + Div255(d * (255 - sa)), Bytes8);
+  std::memcpy(out, &blended, bytes);
+}
+
 void BlendOnto(SDL_Surface* target, int x, int y, const uint8_t* src, int srcPitch, int w, int h, bool redLow, uint8_t r,
                uint8_t g, uint8_t b, uint8_t a) {
-  const bool tinted = r != 255 || g != 255 || b != 255;
+  // The target's byte order is blue, green, red, alpha; a red-low source is red, green, blue, alpha.
+  const Lanes16 tint = {b, g, r, 255, b, g, r, 255};
+  const Lanes16 lanesA = {a, a, a, a, a, a, a, a};
   for (int row = 0; row < h; ++row) {
-    const auto* in = reinterpret_cast<const uint32_t*>(src + row * srcPitch);
-    auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + (y + row) * target->pitch) + x;
-    for (int i = 0; i < w; ++i) {
-      const uint32_t p = in[i];
-      const uint32_t sa = Div255((p >> 24) * a);
-      if (sa == 0) continue;  // leaves the target as it is
-      // Red in the high half, blue in the low one, as the target holds them.
-      uint32_t rb = redLow ? ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu) : p & 0x00FF00FFu, sg = (p >> 8) & 0xFFu;
-      if (tinted) {
-        rb = Div255((rb >> 16) * r) << 16 | Div255((rb & 0xFFu) * b);
-        sg = Div255(sg * g);
-      }
-      if (sa == 255) {
-        out[i] = 0xFF000000u | rb | sg << 8;
-        continue;
-      }
-      rb = Div255x2(rb * sa);
-      sg = Div255(sg * sa);
-      const uint32_t d = out[i], ia = 255 - sa;
-      const uint32_t drb = Div255x2((d & 0x00FF00FFu) * ia), dag = Div255x2(((d >> 8) & 0x00FF00FFu) * ia);
-      out[i] = (rb + drb) | (((sa << 16 | sg) + dag) << 8);
-    }
+    const uint8_t* in = src + row * srcPitch;
+    uint8_t* out = static_cast<uint8_t*>(target->pixels) + (y + row) * target->pitch + x * 4;
+    int i = 0;
+    if (redLow)
+      for (; i + 1 < w; i += 2) BlendPair(in + i * 4, out + i * 4, 8, true, tint, lanesA);
+    else
+      for (; i + 1 < w; i += 2) BlendPair(in + i * 4, out + i * 4, 8, false, tint, lanesA);
+    if (i < w) BlendPair(in + i * 4, out + i * 4, 4, redLow, tint, lanesA);  // the last of an odd row
   }
 }
 
@@ -448,6 +518,19 @@ SDL_Surface* Rasterise(const Sprite& sprite, const SpriteRecord& rec, int w, int
   return surf;
 }
 
+// Frames a graphic's size holds still before its picture is made at that size, when a near
+// one can be drawn scaled meanwhile.
+constexpr int kSettledFrames = 2;
+// How far (NearScore) a picture drawn scaled may be while a graphic's size keeps changing.
+constexpr float kFarScore = 2.0f;
+
+// How far a rasterisation of tw x th is from one of rw x rh, for drawing it scaled instead:
+// below 1 it will do for a moment. A larger one is preferred (scaled down stays sharp).
+float NearScore(int tw, int th, int rw, int rh) {
+  const float ratio = std::sqrt(static_cast<float>(tw) * th / (static_cast<float>(rw) * rh));
+  return ratio >= 1 ? ratio - 1 : (1 / ratio - 1) * 2;
+}
+
 // Nothing holds its sprite but the content cache, or nothing at all: no graphic can draw it.
 bool Unheld(const SpriteRecord& rec) {
   if (!rec.owned) return false;
@@ -530,10 +613,11 @@ void MakeRoom(SpriteRecord& rec, size_t bytes) {
   TrimTextures(s.budget > bytes ? s.budget - bytes : 0, s.frame - 1);
 }
 
-// A texture of texW x texH made for a request of w x h (and `part`) into the cache.
-SpriteImage AddToCache(SpriteRecord& rec, int w, int h, const Part& part, SDL_Texture* texture, int texW, int texH) {
+// A texture of texW x texH made for a request of w x h (and `part`) into the cache; `opaque`, its
+// texels with no see-through pixel.
+SpriteImage AddToCache(SpriteRecord& rec, int w, int h, const Part& part, SDL_Texture* texture, int texW, int texH, const Part& opaque) {
   auto& s = S();
-  SizedTexture t{w, h, texW, texH, texW, texH, part, texture, s.frame};
+  SizedTexture t{w, h, texW, texH, texW, texH, part, opaque, texture, s.frame};
   if (!part.Whole()) {
     float scale = 1;
     WholeRasterSize(rec.root, w, h, scale, t.fullW, t.fullH);
@@ -550,11 +634,15 @@ SpriteImage AddToCache(SpriteRecord& rec, int w, int h, const Part& part, SDL_Te
 SpriteImage AddTexture(SpriteRecord& rec, int w, int h, const Part& part, SDL_Surface* surf) {
   MakeRoom(rec, static_cast<size_t>(surf->w) * surf->h * 4);
   SDL_Texture* texture = MakeTexture(surf);
-  if (texture && surf->w * surf->h >= kOpaqueCheckTexels && FullyOpaque(surf, surf->h)) SDL_SetTextureUserData(texture, &g_opaqueMark);
+  Part opaque;
+  if (texture && surf->w * surf->h >= kOpaqueCheckTexels) {
+    opaque = OpaqueTexels(surf);
+    if (opaque == Part{0, 0, surf->w, surf->h}) SDL_SetTextureUserData(texture, &g_opaqueMark);
+  }
   const int texW = surf->w, texH = surf->h;
   SDL_FreeSurface(surf);
   if (!texture) return {};
-  return AddToCache(rec, w, h, part, texture, texW, texH);
+  return AddToCache(rec, w, h, part, texture, texW, texH, opaque);
 }
 
 bool StripJob::Next(const Sprite& sprite, int count) {
@@ -567,6 +655,7 @@ bool StripJob::Next(const Sprite& sprite, int count) {
     MakeRoom(*rec, bytes());
     texture = MakeBlankTexture(strip->format->format, areaW(), areaH());
     if (texture) s.textureBytes += bytes();
+    opaque = OpaqueScan(areaW());
   }
   if (!strip || strip->h <= 0 || strip->w != areaW() || !texture) {
     if (strip) SDL_FreeSurface(strip);
@@ -576,7 +665,7 @@ bool StripJob::Next(const Sprite& sprite, int count) {
   const int made = std::min(strip->h, left);
   const SDL_Rect at{0, rows, areaW(), made};
   SDL_UpdateTexture(texture, &at, strip->pixels, strip->pitch);
-  opaque = opaque && FullyOpaque(strip, made);
+  opaque.Add(strip, made);
   rows += made;
   SDL_FreeSurface(strip);
   return true;
@@ -585,14 +674,15 @@ bool StripJob::Next(const Sprite& sprite, int count) {
 SpriteImage StripJob::Finish() {
   auto& s = S();
   SDL_Texture* whole = texture;
-  if (opaque && areaW() * areaH() >= kOpaqueCheckTexels) SDL_SetTextureUserData(whole, &g_opaqueMark);
+  const Part opaqueTexels = areaW() * areaH() >= kOpaqueCheckTexels ? opaque.Result() : Part{};
+  if (opaqueTexels == Part{0, 0, areaW(), areaH()}) SDL_SetTextureUserData(whole, &g_opaqueMark);
   s.textureBytes -= bytes();  // counted again as the cache's
   texture = nullptr;
   SpriteRecord& into = *rec;
   const int rw = w, rh = h, tw = areaW(), th = areaH();
   const Part made = part;
   Drop();
-  return AddToCache(into, rw, rh, made, whole, tw, th);
+  return AddToCache(into, rw, rh, made, whole, tw, th, opaqueTexels);
 }
 
 void StripJob::Drop() {
@@ -603,8 +693,11 @@ void StripJob::Drop() {
   *this = {};
 }
 
-// Pictures under kMinStripTexels are made whole; larger vector ones a strip at a time.
+// Pictures under kMinStripTexels (and kMinStripBytes of SVG) are made whole; larger vector ones
+// a strip at a time.
 constexpr int64_t kMinStripTexels = int64_t(512) * 512;
+constexpr size_t kMinStripBytes = size_t(32) << 10;
+constexpr int kMinStripRows = 64;
 
 // Whether a request is made in strips, and the texels it makes: all of the picture's
 // rasterisation, or the part asked for (a large background overhanging the screen).
@@ -616,19 +709,27 @@ bool InStrips(const Sprite& sprite, const SpriteRecord& rec, int w, int h, const
     area = {};
     WholeRasterSize(rec.root, w, h, scale, area.x1, area.y1);
   }
-  return static_cast<int64_t>(area.x1 - area.x0) * (area.y1 - area.y0) >= kMinStripTexels;
+  // Small pictures are made whole, unless they have so many shapes that even that is slow.
+  const int areaH = area.y1 - area.y0;
+  const bool large = static_cast<int64_t>(area.x1 - area.x0) * areaH >= kMinStripTexels || rec.bytes.size() >= kMinStripBytes;
+  return large && areaH >= kMinStripRows;
+}
+
+// Frees `leaving` (see Leaving) when `bytes` more would not fit the budget, unless more than
+// `drawers` graphics drew it in this frame.
+void DropLeaving(SpriteRecord& rec, SDL_Texture* leaving, size_t bytes, int drawers) {
+  if (!leaving || S().textureBytes + bytes <= S().budget) return;
+  std::erase_if(rec.sizes, [&](SizedTexture& t) {
+    if (t.texture != leaving || (t.lastFrame >= S().frame && t.draws > drawers)) return false;
+    FreeTexture(t);
+    return true;
+  });
 }
 
 // Rasterises a picture (or a part) into the cache; on failure a bitmap is marked as failed.
-// `leaving` (see Leaving) goes first when the budget is full, unless something drew it in this
-// frame after all.
+// `leaving` goes first when the budget is full, unless something drew it in this frame after all.
 SpriteImage MakePicture(const Sprite& sprite, SpriteRecord& rec, int w, int h, const Part& part, SDL_Texture* leaving = nullptr) {
-  if (leaving && S().textureBytes + static_cast<size_t>(w) * h * 4 > S().budget)
-    std::erase_if(rec.sizes, [&](SizedTexture& t) {
-      if (t.texture != leaving || t.lastFrame >= S().frame) return false;
-      FreeTexture(t);
-      return true;
-    });
+  DropLeaving(rec, leaving, static_cast<size_t>(w) * h * 4, 0);
   SDL_Surface* surf = Rasterise(sprite, rec, w, h, part);
   if (!surf) {
     if (!sprite.vector) rec.failed = true;
@@ -755,6 +856,7 @@ void Renderer::BeginFrame(Color clear) {
   auto& s = S();
   ++s.frame;
   s.stats = {};
+  s.settled.clear();
   s.frameBegun = SDL_GetPerformanceCounter();
   // A screen destroyed in the frame before (the loading screen) gives its pictures back before
   // the next screen's are made.
@@ -767,6 +869,7 @@ void Renderer::BeginFrame(Color clear) {
   if (!s.renderer) return;
   SDL_RenderSetClipRect(s.renderer, nullptr);
   s.clipOn = false;
+  s.uncoveredOn = false;
   auto to8 = [](float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); };
   SDL_SetRenderDrawColor(s.renderer, to8(clear.r), to8(clear.g), to8(clear.b), 255);
   SDL_RenderClear(s.renderer);
@@ -829,6 +932,51 @@ void Renderer::DrawTriangles(SDL_Texture* texture, const Vertex* v, int vertexCo
   for (int i = 0; i < indexCount; ++i) s.indices.push_back(base + indices[i]);
 }
 
+namespace {
+
+// For one copy that being cut cannot change (SetUncovered): the clip rectangle cut to where
+// it shows, as long as it lives.
+struct UncoveredCut {
+  bool on = false, wasOn = false;
+  bool nothing = false;  // nothing of the copy shows
+  SDL_Rect was{0, 0, 0, 0};
+  explicit UncoveredCut(bool safe) {
+    auto& s = S();
+    if (!safe || !s.uncoveredOn) return;
+    SDL_Rect cut = s.uncovered;
+    if (s.clipOn && !SDL_IntersectRect(&s.clip, &s.uncovered, &cut)) cut = {0, 0, 0, 0};
+    if (cut.w <= 0 || cut.h <= 0) {
+      nothing = true;  // SDL would take an empty clip rectangle for none
+      return;
+    }
+    on = true;
+    wasOn = s.clipOn;
+    was = s.clip;
+    s.clip = cut;
+    s.clipOn = true;
+    SDL_RenderSetClipRect(s.renderer, &cut);
+  }
+  ~UncoveredCut() {
+    if (!on) return;
+    auto& s = S();
+    s.clip = was;
+    s.clipOn = wasOn;
+    SDL_RenderSetClipRect(s.renderer, wasOn ? &was : nullptr);
+  }
+  UncoveredCut(const UncoveredCut&) = delete;
+  UncoveredCut& operator=(const UncoveredCut&) = delete;
+};
+
+}  // namespace
+
+void Renderer::SetUncovered(const PixelRect* shows) {
+  auto& s = S();
+  s.uncoveredOn = shows != nullptr;
+  if (!shows) return;
+  const int x0 = static_cast<int>(std::floor(shows->x0)), y0 = static_cast<int>(std::floor(shows->y0));
+  s.uncovered = {x0, y0, static_cast<int>(std::ceil(shows->x1)) - x0, static_cast<int>(std::ceil(shows->y1)) - y0};
+}
+
 void Renderer::DrawQuad(SDL_Texture* texture, const Vector2 p[4], const Vector2 uv[4], Color c) {
   auto to8 = [](float x) { return static_cast<uint8_t>(std::lround(Clamp01(x) * 255.0f)); };
   uint8_t r = to8(c.r), g = to8(c.g), b = to8(c.b), a = to8(c.a);
@@ -869,7 +1017,20 @@ void Renderer::DrawQuad(SDL_Texture* texture, const Vector2 p[4], const Vector2 
       v[0].v > v[1].v) {
     Flush();
     SDL_FRect dst{v[1].x, v[1].y, v[2].x - v[1].x, v[0].y - v[1].y};
-    if ((!texture || texture == s.white) && s.surface && a < 255) {
+    const bool fill = !texture || texture == s.white;
+    SDL_Rect src{0, 0, 0, 0};
+    if (!fill) {
+      int tw = 0, th = 0;
+      SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+      float sx0 = v[1].u * tw, sy0 = v[1].v * th, sx1 = v[2].u * tw, sy1 = v[0].v * th;
+      src = {static_cast<int>(std::lround(sx0)), static_cast<int>(std::lround(sy0)), 0, 0};
+      src.w = std::max(1, static_cast<int>(std::lround(sx1)) - src.x);
+      src.h = std::max(1, static_cast<int>(std::lround(sy1)) - src.y);
+    }
+    // Whole pixels as the software renderer takes them (it truncates).
+    const UncoveredCut cut(fill || (src.w == static_cast<int>(dst.w) && src.h == static_cast<int>(dst.h)));
+    if (cut.nothing) return;
+    if (fill && s.surface && a < 255) {
       // Translucent overlays (dimmed screens) are blended straight into our own surface.
       SDL_RenderFlush(s.renderer);
       int x0 = static_cast<int>(std::lround(dst.x)), y0 = static_cast<int>(std::lround(dst.y));
@@ -896,17 +1057,11 @@ void Renderer::DrawQuad(SDL_Texture* texture, const Vector2 p[4], const Vector2 
           row[x] = 0xFF000000u | rb | gg;
         }
       }
-    } else if (!texture || texture == s.white) {
+    } else if (fill) {
       SDL_SetRenderDrawBlendMode(s.renderer, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawColor(s.renderer, r, g, b, a);
       SDL_RenderFillRectF(s.renderer, &dst);
     } else {
-      int tw = 0, th = 0;
-      SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-      float sx0 = v[1].u * tw, sy0 = v[1].v * th, sx1 = v[2].u * tw, sy1 = v[0].v * th;
-      SDL_Rect src{static_cast<int>(std::lround(sx0)), static_cast<int>(std::lround(sy0)), 0, 0};
-      src.w = std::max(1, static_cast<int>(std::lround(sx1)) - src.x);
-      src.h = std::max(1, static_cast<int>(std::lround(sy1)) - src.y);
       SDL_SetTextureColorMod(texture, r, g, b);
       SDL_SetTextureAlphaMod(texture, a);
       BlendFor(texture, a);
@@ -1016,8 +1171,10 @@ namespace {
 
 SpriteImage HandOut(SizedTexture& t, SizeTracker* tracker) {
   auto& s = S();
-  t.draws = t.lastFrame == s.frame ? t.draws + 1 : 1;
+  const bool again = t.lastFrame == s.frame && tracker && tracker == t.lastTracker;
+  t.draws = t.lastFrame == s.frame ? t.draws + (again ? 0 : 1) : 1;
   t.lastFrame = s.frame;
+  t.lastTracker = tracker;
   if (tracker) tracker->drawn = t.texture;
   return t.image();
 }
@@ -1061,10 +1218,13 @@ SpriteImage Renderer::GetSprite(const Sprite& sprite, int w, int h, SizeTracker*
     }
   }
   if (tracker && tracker->frame != s.frame) {
+    const bool seen = tracker->frame >= 0;
+    tracker->previous = tracker->frame;
     tracker->frame = s.frame;
     if (tracker->w == rw && tracker->h == rh) {
       ++tracker->stableFrames;
     } else {
+      tracker->resized = seen;
       tracker->w = rw;
       tracker->h = rh;
       tracker->stableFrames = 0;
@@ -1090,27 +1250,37 @@ SpriteImage Renderer::GetSprite(const Sprite& sprite, int w, int h, SizeTracker*
       continue;
     }
     if (sameKey) return HandOut(t, tracker);
-    // Prefer a larger picture (scaled down stays sharp).
-    float ratio = std::sqrt(static_cast<float>(t.w) * t.h / (static_cast<float>(rw) * rh));
-    float score = ratio >= 1 ? ratio - 1 : (1 / ratio - 1) * 2;
+    const float score = NearScore(t.w, t.h, rw, rh);
     if (score < bestScore) {
       bestScore = score;
       best = &t;
     }
   }
-  // While the size keeps changing (a scale animation), a near one drawn scaled will do.
-  bool animating = tracker && tracker->stableFrames < 2;
-  if (best && animating && bestScore < 1.0f) return HandOut(*best, tracker);
   // A part made earlier no longer holds what shows: the picture moves, so it is made whole.
   Part part = partial && !partMissed ? PartFor(share, fullW, fullH) : Part{};
   SDL_Texture* leaving = Leaving(rec, tracker);
+  // While the size keeps changing (a scale animation), a near one drawn scaled will do; in
+  // sight even one up to twice as small, while the size asked for is made ahead (a picture
+  // growing into view). Once the size settles, the near one is drawn on while the exact one is
+  // made with what is left of frames.
+  if (best && tracker && bestScore <= kFarScore) {
+    const bool outOfSight = s.prepass && s.prepassAhead;
+    const bool settled = tracker->stableFrames >= kSettledFrames, near = bestScore < 1.0f;
+    // A run that draws no frames but its screenshots has no frames to come: it makes it now.
+    // One drawn for the first time, or again after a while, gets its own size at once, as a
+    // screen's first frame does.
+    const bool drawnBefore = tracker->previous == s.frame - 1;
+    const bool later = !outOfSight && !App::Options().noDraw && drawnBefore && (settled ? near : !near && tracker->resized);
+    const RasterRequest wanted{&sprite, &rec, rw, rh, part, leaving, true, !settled};
+    if (later && std::find(s.settled.begin(), s.settled.end(), wanted) == s.settled.end()) s.settled.push_back(wanted);
+    if ((near && !settled) || later) return HandOut(*best, tracker);
+  }
   if (s.prepass) {
     // The size it has stays in use until the asked one is made: a curtain prepared closed still
     // opens at its first width, so making the closed one must not free that.
     if (best) best->lastFrame = s.frame;
-    for (const RasterRequest& r : s.requests)
-      if (r.rec == &rec && r.w == rw && r.h == rh && r.part == part) return {};
-    s.requests.push_back({&sprite, &rec, rw, rh, part, leaving});
+    const RasterRequest missing{&sprite, &rec, rw, rh, part, leaving, false, tracker && tracker->stableFrames < kSettledFrames};
+    if (std::find(s.requests.begin(), s.requests.end(), missing) == s.requests.end()) s.requests.push_back(missing);
     return {};
   }
   const bool hadBest = best != nullptr;
@@ -1125,9 +1295,10 @@ SpriteImage Renderer::GetSprite(const Sprite& sprite, int w, int h, SizeTracker*
   return {};
 }
 
-void Renderer::BeginPrepass() {
+void Renderer::BeginPrepass(bool ahead) {
   auto& s = S();
   s.prepass = s.renderer != nullptr;
+  s.prepassAhead = ahead;
   s.requests.clear();
 }
 
@@ -1150,58 +1321,102 @@ double SecondsSince(Uint64 counter) {
   return static_cast<double>(SDL_GetPerformanceCounter() - counter) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-// A strip of a large picture made ahead takes about kStripSeconds.
+// A strip of a large picture made ahead takes what is left of the frame, at least about
+// kStripSeconds more than its fixed cost.
 constexpr double kStripSeconds = 0.005;
 
 // Makes `r` ahead, or (a large vector picture) strips of it until `seconds` have passed since
 // `start`; true once it is made.
 bool MakeAhead(const RasterRequest& r, Uint64 start, double seconds) {
   auto& job = S().strips;
+  // A picture whose size settled in sight was drawn from the near one meanwhile: that one goes
+  // once this is made, if the budget is full and nothing else drew it.
+  auto made = [&] {
+    if (r.inSight) DropLeaving(*r.rec, r.leaving, 0, 1);
+    return true;
+  };
   Part area;
   if (!InStrips(*r.sprite, *r.rec, r.w, r.h, r.part, area)) {
     MakePicture(*r.sprite, *r.rec, r.w, r.h, r.part);
-    return true;
+    return made();
   }
   if (job.rec != r.rec || job.w != r.w || job.h != r.h || !(job.part == r.part)) {
     job.Drop();
-    job = {r.rec, r.w, r.h, r.part, area};
+    job.rec = r.rec;
+    job.w = r.w;
+    job.h = r.h;
+    job.part = r.part;
+    job.area = area;
   }
   do {
     const int left = job.areaH() - job.rows;
-    const int rows = job.secondsPerRow > 0 ? std::clamp(static_cast<int>(kStripSeconds / job.secondsPerRow), 8, left) : std::min(64, left);
+    // As many rows as the frame has time left for, at least kStripSeconds' worth on top of the
+    // fixed cost, so the picture gets on.
+    const double budget = std::max(seconds - SecondsSince(start), job.fixedSeconds + kStripSeconds);
+    // The first two strips, of 8 and 64 rows, tell the costs apart; a strip grows at most to
+    // twice the one before (and 32 rows), so a poor guess costs little.
+    int rows = job.lastRows == 0 ? 8 : 64;
+    if (job.fixedSeconds > 0 || job.rows > 72)
+      rows = std::min(static_cast<int>((budget - job.fixedSeconds) / job.secondsPerRow), job.lastRows * 2 + 32);
+    rows = std::clamp(rows, 8, left);
     const Uint64 begun = SDL_GetPerformanceCounter();
     const int before = job.rows;
     if (!job.Next(*r.sprite, rows)) {
       // Cannot be cut: made whole after all.
       MakePicture(*r.sprite, *r.rec, r.w, r.h, r.part);
-      return true;
+      return made();
     }
-    job.secondsPerRow = SecondsSince(begun) / (job.rows - before);
-  } while (!job.Done() && SecondsSince(start) < seconds);
+    const int got = job.rows - before;
+    const double took = SecondsSince(begun);
+    if (job.lastRows > 0 && std::abs(got - job.lastRows) >= 8) {
+      job.secondsPerRow = std::max((took - job.lastSeconds) / (got - job.lastRows), 0.25 * took / got);
+      job.fixedSeconds = std::max(0.0, took - job.secondsPerRow * got);
+    } else if (job.lastRows == 0 || job.secondsPerRow <= 0) {
+      job.secondsPerRow = took / got;
+    }
+    job.lastRows = got;
+    job.lastSeconds = took;
+    // Another strip only where one like the last still fits in the frame.
+  } while (!job.Done() && SecondsSince(start) + job.lastSeconds < seconds);
   if (!job.Done()) return false;
   job.Finish();
-  return true;
+  return made();
 }
 
 }  // namespace
 
 void Renderer::SetAheadFrameSeconds(double seconds) { S().aheadFrameSeconds = seconds; }
 
+bool Renderer::Settling() { return !S().settled.empty(); }
+
 bool Renderer::EndPrepassAhead() {
   auto& s = S();
   s.prepass = false;
+  // Pictures in sight go first: they are drawn from a near size meanwhile.
+  for (const RasterRequest& r : s.requests)
+    if (std::find(s.settled.begin(), s.settled.end(), r) == s.settled.end()) s.settled.push_back(r);
+  s.requests.swap(s.settled);
+  s.settled.clear();
   const Uint64 start = SDL_GetPerformanceCounter();
   const double seconds = s.aheadFrameSeconds - SecondsSince(s.frameBegun);
-  // The picture under way goes first; one the frame no longer asks for is dropped.
+  // The picture under way goes first; one the frame no longer asks for is dropped. A picture
+  // that keeps changing size goes on at the size begun, while that is near.
   auto underWay = std::find_if(s.requests.begin(), s.requests.end(), [&](const RasterRequest& r) {
-    return r.rec == s.strips.rec && r.w == s.strips.w && r.h == s.strips.h && r.part == s.strips.part;
+    return r.rec == s.strips.rec && r.part == s.strips.part &&
+           ((r.w == s.strips.w && r.h == s.strips.h) || (r.animating && NearScore(s.strips.w, s.strips.h, r.w, r.h) < 1.0f));
   });
-  if (underWay == s.requests.end()) s.strips.Drop();
-  else std::rotate(s.requests.begin(), underWay, underWay + 1);
+  if (underWay == s.requests.end()) {
+    s.strips.Drop();
+  } else {
+    underWay->w = s.strips.w;
+    underWay->h = s.strips.h;
+    std::rotate(s.requests.begin(), underWay, underWay + 1);
+  }
   size_t made = 0;
   // At least one step a frame, however slow the frame.
   while (made < s.requests.size() && (made == 0 || SecondsSince(start) < seconds) && MakeAhead(s.requests[made], start, seconds)) ++made;
-  const bool all = made == s.requests.size();
+  const bool all = std::none_of(s.requests.begin() + static_cast<std::ptrdiff_t>(made), s.requests.end(),
+                                [](const RasterRequest& r) { return !r.inSight; });
   s.requests.clear();
 #ifdef __GLIBC__
   if (made > 0) malloc_trim(0);

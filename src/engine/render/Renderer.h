@@ -41,17 +41,22 @@ struct SpriteImage {
   int width = 0, height = 0;  // the whole picture's, in texels
   // The part of the picture the texture holds, in texels of the whole; empty: all of it.
   PixelRect part;
+  // Texels of the texture with no see-through pixel (a large picture's; empty when unknown).
+  PixelRect opaque;
   explicit operator bool() const { return texture != nullptr; }
 };
 
 // Remembers the size one graphic asked for. While that size keeps changing (a scale
 // animation), the nearest cached rasterisation is drawn scaled; once it has held still for a
-// couple of frames, the picture is rasterised at the exact size.
+// couple of frames, the picture is made at the exact size with what is left of frames, the near
+// one drawn meanwhile.
 struct SizeTracker {
   int w = 0, h = 0;
   int stableFrames = 0;
   int64_t frame = -1;
   SDL_Texture* drawn = nullptr;  // the rasterisation handed to it last
+  int64_t previous = -1;  // the frame it was drawn in before this one
+  bool resized = false;   // the size changed since the graphic was first drawn
 };
 
 class Renderer {
@@ -79,6 +84,10 @@ class Renderer {
   static int ClipToTarget(const Vertex* in, int count, Vertex* out);
   // Clip rectangle for what follows; null for none.
   static void SetClip(const PixelRect* clip);
+  // Where what follows can show, the rest being covered by opaque pictures drawn later; null for
+  // everywhere. Only copies it cannot change are cut to it (fills and unscaled copies: a scaled
+  // copy samples differently once cut), the others are drawn whole.
+  static void SetUncovered(const PixelRect* shows);
   // Textured (or, with a null texture, plain) triangles; batched until the texture or clip changes.
   static void DrawTriangles(SDL_Texture* texture, const Vertex* v, int vertexCount, const int* indices, int indexCount);
   // A quad by its corners in pixels (lower-left, upper-left, upper-right, lower-right of the
@@ -104,13 +113,18 @@ class Renderer {
   static void SetTextureBudget(size_t bytes);
   // A prepass: draws nothing, but notes every picture GetSprite lacks; EndPrepass rasterises
   // them before the frame is drawn, each turned into its texture at once, so the frame holds
-  // one rasterised surface at a time.
-  static void BeginPrepass();
+  // one rasterised surface at a time. A prepass `ahead` (EndPrepassAhead) is of pictures out of
+  // sight: it asks for their exact sizes; one in sight takes a near size that settled.
+  static void BeginPrepass(bool ahead = false);
   static void EndPrepass();
   // Ends a prepass of pictures wanted ahead of being seen: makes them with what is left of the
   // frame (at least one step), a large vector picture a strip at a time over several frames.
-  // True when none is missing any more.
+  // The exact sizes of pictures in sight whose size just settled (see Settling) go first.
+  // True when none of those out of sight is missing any more.
   static bool EndPrepassAhead();
+  // Whether a picture drawn this frame settled at a size not made yet: it is drawn from a near
+  // size (no frame waits for it) until EndPrepassAhead makes the exact one.
+  static bool Settling();
   // How long after its beginning a frame that makes pictures ahead should end.
   static constexpr double kAheadFrameSeconds = 0.025;
   static void SetAheadFrameSeconds(double seconds);
