@@ -72,11 +72,15 @@ engine::Routine UILoading::Entrance() {
   const float until = engine::Time::unscaledTime + (engine::App::Options().noDraw ? 0 : backdropSeconds);
   co_await engine::Until([until] { return engine::DrawList::Prepared() || engine::Time::unscaledTime >= until; });
   if (engine::GameObject* node = scenery.get()) engine::DrawList::EndPrepare(node);
-  if (engine::Animator* a = animator.get()) a->Play(kShowState);
+  auto group = [this] { return scenery ? scenery->GetComponent<engine::CanvasGroup>() : nullptr; };
+  engine::Animator* a = animator.get();
+  if (!a || !a->Play(kShowState)) {
+    if (engine::CanvasGroup* g = group()) g->alpha = 1;  // no entrance to play: in at once
+  }
   // While it fades in, its frames blend the whole scenery: work ahead waits until it is opaque.
-  co_await engine::Until([this] {
-    engine::CanvasGroup* group = scenery ? scenery->GetComponent<engine::CanvasGroup>() : nullptr;
-    return !group || group->alpha >= 1;
+  co_await engine::Until([group] {
+    engine::CanvasGroup* g = group();
+    return !g || g->alpha >= 1;
   });
   entered_ = true;
 }
