@@ -211,6 +211,7 @@ struct State {
   // use them: one buffer by area, so pictures of different shapes in a frame share it.
   std::unique_ptr<uint32_t[]> stretched;
   size_t stretchedTexels = 0;
+  size_t stretchedUsed = 0;  // the most of it a copy took in this frame
   int64_t stretchedFrame = 0;
 };
 State& S() {
@@ -427,6 +428,7 @@ bool BlendCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, 
     SDL_FreeSurface(whole);
     if (drawn) {
       s.stretchedFrame = s.frame;
+      s.stretchedUsed = std::max(s.stretchedUsed, area);
       const auto* stretched = static_cast<const uint8_t*>(into->pixels);
       const int spitch = into->pitch;
       if (tinted) {
@@ -865,7 +867,10 @@ void Renderer::BeginFrame(Color clear) {
     malloc_trim(0);
 #endif
   }
-  if (s.stretched && s.stretchedFrame < s.frame - 1) FreeStretched();  // no stretched copy in the last frame
+  // No stretched copy in the last frame, or only ones far smaller than the buffer (a curtain has
+  // gone, a small pulsing button stays): it goes, and comes back at the size wanted.
+  if (s.stretched && (s.stretchedFrame < s.frame - 1 || s.stretchedTexels > 2 * s.stretchedUsed)) FreeStretched();
+  s.stretchedUsed = 0;
   if (!s.renderer) return;
   SDL_RenderSetClipRect(s.renderer, nullptr);
   s.clipOn = false;
