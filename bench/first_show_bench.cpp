@@ -57,15 +57,25 @@ struct Run {
   std::string error;  // empty when the run went through
 };
 
-fs::path WorkDir() {
-  static fs::path dir = [] {
-    fs::path d = fs::temp_directory_path() / ("pinnet-first-show-" + std::to_string(getpid()));
-    fs::remove_all(d);
-    fs::create_directories(d);
-    return d;
-  }();
-  return dir;
+// The runs' data folders, removed when the benchmarks end unless a run failed (its stderr.txt
+// is named in the error).
+struct WorkFolder {
+  fs::path dir = fs::temp_directory_path() / ("pinnet-first-show-" + std::to_string(getpid()));
+  bool keep = false;
+  WorkFolder() {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  ~WorkFolder() {
+    std::error_code ignored;
+    if (!keep) fs::remove_all(dir, ignored);
+  }
+};
+WorkFolder& Work() {
+  static WorkFolder folder;
+  return folder;
 }
+fs::path WorkDir() { return Work().dir; }
 
 // Runs `program args` with PINNET_PROBE_OUT=out (and `extraEnv`); the exit status, or -1.
 int Spawn(const std::string& program, const std::vector<std::string>& args, const fs::path& out,
@@ -144,6 +154,7 @@ Run Play(int width, int height, bool firstSession, bool window, int frames = 0) 
   fs::path out = dir / "frames.txt";
   int rc = Spawn(Probe(), args, out, env, run.spawned);
   if (rc != 0) {
+    Work().keep = true;
     run.error = "the game exited with " + std::to_string(rc) + " (see " + (WorkDir() / "stderr.txt").string() + ")";
     return run;
   }
