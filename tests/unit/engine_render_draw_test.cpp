@@ -539,6 +539,28 @@ TEST_F(DrawTest, WhatOpaquePicturesDrawnLaterCoverIsLeftOutAndWhatShowsIsDrawnAs
   EXPECT_EQ(blue, 358 * 1278) << "the left curtain covers its half";
 }
 
+TEST_F(DrawTest, APictureACoverHidesStaysInUseWhileTheBudgetMakesRoomForOthers) {
+  // A coin under a closed curtain while a star beside it is made at new sizes, with room for the
+  // coin alone.
+  GameObject* coin = Box("coin", nullptr, {-150, 0}, {200, 200}, Color::White());
+  coin->GetComponent<Image>()->SetSprite(LoadSprite("art/ui/icon_coin"));
+  GameObject* curtain = Box("curtain", nullptr, {-150, 0}, {300, 300}, kBlue);
+  GameObject* star = Box("star", nullptr, {200, 0}, {100, 100}, Color::White());
+  star->GetComponent<Image>()->SetSprite(LoadSprite("art/ui/icon_star"));
+  curtain->SetActive(false);
+  EXPECT_EQ(RasterisedOver(2), 2);
+  curtain->SetActive(true);
+  test::RunFrames(3);
+  Renderer::SetTextureBudget(size_t(200 * 200 * 4));
+  struct Restore {
+    ~Restore() { Renderer::SetTextureBudget(Renderer::kDefaultTextureBudget); }
+  } restore;
+  // Sizes far apart, so each is made in its frame, the budget making room for it.
+  EXPECT_GE(RasterisedOver(3, [&](int i) { star->transform().sizeDelta = {i == 1 ? 100.0f : 30.0f, i == 1 ? 100.0f : 30.0f}; }), 1);
+  curtain->SetActive(false);
+  EXPECT_EQ(RasterisedOver(1), 0) << "the coin was kept while the curtain hid it";
+}
+
 TEST_F(DrawTest, APictureDrawnFarLargerThanTheTargetIsRasterisedNoLargerThanIt) {
   // A sliced window zoomed in to ten times its size, as a tutorial step starts.
   GameObject* g = Box("window", nullptr, {0, 0}, {300, 300}, Color::White());

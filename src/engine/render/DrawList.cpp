@@ -64,6 +64,7 @@ struct State {
   std::vector<Ref<GameObject>> preparing;  // roots drawn out of sight (DrawList::Prepare)
   bool unseenItems = false;                   // the last build met some of theirs
   bool unseenReady = true;                    // every picture of theirs is made
+  bool coveredItems = false;                  // the last frame left some out under opaque covers
 };
 State& S() {
   static State s;
@@ -355,6 +356,7 @@ void FindCovered(const PixelRect& screen) {
   constexpr int kMaxCovers = 16;
   PixelRect covers[kMaxCovers];
   int count = 0;
+  s.coveredItems = false;
   for (size_t oi = s.order.size(); oi-- > 0;) {
     Batch& b = s.batches[s.order[oi]];
     if (b.culled) continue;
@@ -371,6 +373,7 @@ void FindCovered(const PixelRect& screen) {
         PixelRect left;
         if (!Uncovered(drawn, covers, count, left)) {
           it.hidden = true;
+          s.coveredItems = true;
           continue;
         }
         if (left.x0 > drawn.x0 || left.y0 > drawn.y0 || left.x1 < drawn.x1 || left.y1 < drawn.y1) {
@@ -387,8 +390,9 @@ void FindCovered(const PixelRect& screen) {
   }
 }
 
-// The items in sight, or (`unseen`) those of the subtrees being prepared. In sight, `skipCovered`
-// leaves out what FindCovered found covered.
+// The items in sight, or (`unseen`) those of the subtrees being prepared and those in sight that
+// FindCovered found covered (walked, not drawn, so their pictures count as in use and are not
+// trimmed while a curtain hides them). In sight, `skipCovered` leaves out what is covered.
 void DrawItems(bool unseen = false, bool skipCovered = false) {
   auto& s = S();
   const PixelRect screen{0, 0, static_cast<float>(Renderer::Width()), static_cast<float>(Renderer::Height())};
@@ -397,10 +401,11 @@ void DrawItems(bool unseen = false, bool skipCovered = false) {
     Batch& b = s.batches[bi];
     if (b.culled) continue;
     for (auto& it : b.items) {
-      if (!Drawn(it, screen, unseen) || (skipCovered && it.hidden)) continue;
+      const bool covered = unseen && it.hidden && Drawn(it, screen, false);
+      if (!(covered || Drawn(it, screen, unseen)) || (skipCovered && it.hidden)) continue;
       Renderer::SetClip(it.ctx.clipped ? &it.ctx.clip : nullptr);
       Renderer::SetUncovered(skipCovered && it.cut ? &it.shows : nullptr);
-      if (unseen) {
+      if (unseen && !covered) {
         DrawContext opaque = it.ctx;
         opaque.alpha = 1;
         it.comp->Draw(opaque);
@@ -425,11 +430,11 @@ void DrawList::Draw() {
     Renderer::EndPrepass();
   }
   DrawItems(false, true);  // in sight, leaving out what opaque pictures drawn later cover
-  // Screens built out of sight, and pictures whose size just settled, get their pictures made
-  // with what is left of the frame.
-  if (S().unseenItems || Renderer::Settling()) {
+  // Screens built out of sight, what a curtain covers, and pictures whose size just settled, get
+  // their pictures made with what is left of the frame.
+  if (S().unseenItems || S().coveredItems || Renderer::Settling()) {
     Renderer::BeginPrepass(true);
-    if (S().unseenItems) DrawItems(true);
+    if (S().unseenItems || S().coveredItems) DrawItems(true);
     S().unseenReady = Renderer::EndPrepassAhead() || !S().unseenItems;
   } else {
     S().unseenReady = true;
