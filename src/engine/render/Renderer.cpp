@@ -186,6 +186,7 @@ struct State {
   std::unordered_map<std::string, SpriteRecord> sprites;
   size_t textureBytes = 0;
   size_t budget = Renderer::kDefaultTextureBudget;
+  size_t freedSinceTrim = 0;  // texture bytes freed since the heap was last trimmed
   // batch
   SDL_Texture* batchTexture = nullptr;
   std::vector<Vertex> verts;
@@ -214,6 +215,9 @@ struct State {
   size_t stretchedUsed = 0;  // the most of it a copy took in this frame
   int64_t stretchedFrame = 0;
 };
+// Freed pictures worth giving back to the system at the next frame's start.
+constexpr size_t kTrimBytes = size_t(4) << 20;
+
 State& S() {
   static State s;
   return s;
@@ -544,6 +548,7 @@ void FreeTexture(SizedTexture& t) {
   auto& s = S();
   if (s.batchTexture == t.texture) Renderer::Flush();
   s.textureBytes -= t.bytes();
+  s.freedSinceTrim += t.bytes();
   SDL_DestroyTexture(t.texture);
 }
 
@@ -777,12 +782,6 @@ bool Renderer::EnsureTarget() {
   if (!s.imgInit) {
     IMG_Init(IMG_INIT_PNG);
     s.imgInit = true;
-#ifdef __GLIBC__
-    // Pixel buffers are large and short-lived: glibc's sliding threshold would soon serve them
-    // from the heap, where a freed one stays resident. Mapped, each goes back to the system as
-    // it is freed.
-    mallopt(M_MMAP_THRESHOLD, 256 << 10);
-#endif
   }
   if (SDL_Renderer* window = App::WindowRenderer()) {
     if (s.renderer != window) {
@@ -862,11 +861,16 @@ void Renderer::BeginFrame(Color clear) {
   s.frameBegun = SDL_GetPerformanceCounter();
   // A screen destroyed in the frame before (the loading screen) gives its pictures back before
   // the next screen's are made.
-  if (FreeUnheld(s.frame) > 0) {
+  FreeUnheld(s.frame);
 #ifdef __GLIBC__
+  // Pixel buffers are large and short-lived, and glibc keeps freed heap resident: what the last
+  // frames freed goes back to the system. (Not by mapping each buffer on its own: at 1440 x 3200
+  // that crashed now and then inside SDL's software triangle drawing, a read the heap forgives.)
+  if (s.freedSinceTrim >= kTrimBytes) {
     malloc_trim(0);
-#endif
+    s.freedSinceTrim = 0;
   }
+#endif
   // No stretched copy in the last frame, or only ones far smaller than the buffer (a curtain has
   // gone, a small pulsing button stays): it goes, and comes back at the size wanted.
   if (s.stretched && (s.stretchedFrame < s.frame - 1 || s.stretchedTexels > 2 * s.stretchedUsed)) FreeStretched();
