@@ -625,6 +625,7 @@ void MakeRoom(SpriteRecord& rec, size_t bytes) {
 SpriteImage AddToCache(SpriteRecord& rec, int w, int h, const Part& part, SDL_Texture* texture, int texW, int texH, const Part& opaque) {
   auto& s = S();
   SizedTexture t{w, h, texW, texH, texW, texH, part, opaque, texture, s.frame};
+  if (opaque == Part{0, 0, texW, texH}) SDL_SetTextureUserData(texture, &g_opaqueMark);
   if (!part.Whole()) {
     float scale = 1;
     WholeRasterSize(rec.root, w, h, scale, t.fullW, t.fullH);
@@ -642,10 +643,7 @@ SpriteImage AddTexture(SpriteRecord& rec, int w, int h, const Part& part, SDL_Su
   MakeRoom(rec, static_cast<size_t>(surf->w) * surf->h * 4);
   SDL_Texture* texture = MakeTexture(surf);
   Part opaque;
-  if (texture && surf->w * surf->h >= kOpaqueCheckTexels) {
-    opaque = OpaqueTexels(surf);
-    if (opaque == Part{0, 0, surf->w, surf->h}) SDL_SetTextureUserData(texture, &g_opaqueMark);
-  }
+  if (texture && surf->w * surf->h >= kOpaqueCheckTexels) opaque = OpaqueTexels(surf);
   const int texW = surf->w, texH = surf->h;
   SDL_FreeSurface(surf);
   if (!texture) return {};
@@ -682,7 +680,6 @@ SpriteImage StripJob::Finish() {
   auto& s = S();
   SDL_Texture* whole = texture;
   const Part opaqueTexels = areaW() * areaH() >= kOpaqueCheckTexels ? opaque.Result() : Part{};
-  if (opaqueTexels == Part{0, 0, areaW(), areaH()}) SDL_SetTextureUserData(whole, &g_opaqueMark);
   s.textureBytes -= bytes();  // counted again as the cache's
   texture = nullptr;
   SpriteRecord& into = *rec;
